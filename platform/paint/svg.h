@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QTransform>
+
+#include <string_view>
+
+namespace zingaroo::platform {
+
+/// Renders one of the game's drawings: SVG Tiny 1.2 with two additions.
+///
+/// - `<text>` is set as outlines, so it takes gradients and joined strokes like any path. It reads `x`, `y`,
+///   `font-family`, `font-size`, `font-weight`, `letter-spacing` and `text-anchor` from the element itself.
+/// - `<image href="emoji:1F36C">` shows that glyph of the colour emoji font; a sequence is joined by "-".
+///
+/// `toPixels` maps the drawing's viewBox coordinates to pixels, of which the result holds `area`.
+/// A drawing that cannot be read gives a null image.
+QImage renderSvg(std::string_view source, const QTransform& toPixels, const QRect& area);
+
+} // namespace zingaroo::platform
