@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/paint/sprites.h"
+
+namespace zingaroo {
+class Stage;
+}
+
+namespace zingaroo::platform {
+
+/// Keeps a picture of the stage up to date. Art is rasterised once at the picture's resolution and then blitted,
+/// and only what has changed since the last call is drawn again.
+class Painter {
+public:
+    explicit Painter(const Stage& stage) : stage_(stage) {}
+
+    /// Brings the picture up to date at `size` pixels, and gives the parts of it that changed.
+    const std::vector<QRect>& paint(QSize size);
+
+    const QImage& picture() const { return picture_; }
+
+private:
+    void findDamage();
+    void addDamage(QRect rect);
+    void repaint(QPainter& painter, const QRect& rect) const;
+
+    const Stage& stage_;
+    RasterCache cache_;
+    QImage picture_;
+    std::uint64_t paintedRevision_ = 0;
+    std::vector<Sprite> sprites_;
+    std::vector<Sprite> formerSprites_;
+    std::vector<QRect> damage_;
+};
+
+} // namespace zingaroo::platform
