@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace zingaroo {
+
+/// What is fixed when the game is built. An empty link opens nothing.
+struct BuildSettings {
+    /// Without a trailing slash: "https://example.org".
+    std::string serverUrl;
+    /// Sent for the settings and the leaderboards while no Cloud account has logged in.
+    std::string anonymousUser;
+    std::string anonymousPassword;
+
+    std::string ANALYTICS_ID;
+    std::string FACEBOOK_APP_ID;
+    std::string IOS_PUBLISHER_TOKEN;
+    std::string IOS_PUBLISHER_SECRET;
+    std::string ANDROID_PUBLISHER_TOKEN;
+    std::string ANDROID_PUBLISHER_SECRET;
+    /// The billing service's RSA key.
+    std::string PUBLIC_KEY;
+
+    /// Whether this is the paid edition.
+    bool plus = false;
+    std::string moreGamesUrl;
+    std::string paidEditionUrl;
+    std::string bannerUrl;
+};
+
+} // namespace zingaroo
