@@ -1,0 +1,54 @@
+#include "server/accounts.h"
+
+#include "server/refusal.h"
+
+namespace zingaroo::server {
+
+Accounts::Accounts(Database& store) : database(store) {
+    database.run(R"(CREATE TABLE IF NOT EXISTS accounts (
+        id INTEGER PRIMARY KEY,
+        name TEXT NOT NULL UNIQUE COLLATE NOCASE,
+        password_hash TEXT NOT NULL,
+        credits INTEGER, experience REAL, level INTEGER, next_bonus_time INTEGER,
+        fast_spins INTEGER, boosts_2x INTEGER, boosts_3x INTEGER, boosts_4x INTEGER, boosts_5x INTEGER) STRICT)");
+}
+
+Credentials Accounts::create() {
+    constexpr int attempts = 100;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        Credentials issued = randomCredentials();
+        const auto inserted =
+            database.run("INSERT INTO accounts (name, password_hash) VALUES (?, ?) ON CONFLICT DO NOTHING RETURNING id",
+                         {issued.user, hashPassword(issued.password)});
+        if (!inserted.empty()) {
+            save({.id = inserted.front().whole(0), .progress = {}});
+            return issued;
+        }
+    }
+    throw Refusal("The server has no room for another account.");
+}
+
+Account Accounts::authenticate(const Credentials& credentials) {
+    const auto rows = database.run(R"(SELECT id, password_hash, credits, experience, level, next_bonus_time,
+        fast_spins, boosts_2x, boosts_3x, boosts_4x, boosts_5x FROM accounts WHERE name = ?)",
+                                   {credentials.user});
+    if (rows.empty() || !passwordMatches(credentials.password, rows.front().text(1)))
+        throw Refusal("Wrong user name or password.");
+    const Row& row = rows.front();
+    return {.id = row.whole(0),
+            .progress = {.credits = row.whole(2),
+                         .experience = row.real(3),
+                         .level = row.whole(4),
+                         .nextBonusTime = row.whole(5),
+                         .boosts = {row.whole(6), row.whole(7), row.whole(8), row.whole(9), row.whole(10)}}};
+}
+
+void Accounts::save(const Account& account) {
+    const auto& [credits, experience, level, nextBonusTime, boosts] = account.progress;
+    database.run(
+        R"(UPDATE accounts SET credits = ?, experience = ?, level = ?, next_bonus_time = ?,
+        fast_spins = ?, boosts_2x = ?, boosts_3x = ?, boosts_4x = ?, boosts_5x = ? WHERE id = ?)",
+        {credits, experience, level, nextBonusTime, boosts[0], boosts[1], boosts[2], boosts[3], boosts[4], account.id});
+}
+
+} // namespace zingaroo::server

@@ -1,0 +1,54 @@
+#include "server/open_connections.h"
+
+#include <openssl/ssl.h>
+
+#include <sys/socket.h>
+
+namespace zingaroo::server {
+
+/// Lists a socket while it lives. OpenSSL owns it as extra data of the connection.
+class OpenConnections::Entry {
+public:
+    Entry(OpenConnections& list, int descriptor) : owner(list), socket(descriptor) {
+        const std::lock_guard lock(owner.mutex);
+        owner.sockets.insert(socket);
+        if (owner.hungUp)
+            shutdown(socket, SHUT_RDWR);
+    }
+    Entry(const Entry&) = delete;
+    Entry& operator=(const Entry&) = delete;
+    ~Entry() {
+        const std::lock_guard lock(owner.mutex);
+        owner.sockets.erase(socket);
+    }
+
+    static void onTlsEvent(const SSL* connection, int event, int /*result*/) {
+        static const int slot = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, destroy);
+        if (event != SSL_CB_HANDSHAKE_START || SSL_get_ex_data(connection, slot))
+            return;
+        auto* list = static_cast<OpenConnections*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(connection)));
+        auto* entry = new Entry(*list, SSL_get_fd(connection));
+        if (SSL_set_ex_data(const_cast<SSL*>(connection), slot, entry) != 1)
+            delete entry;
+    }
+
+private:
+    static void destroy(void*, void* entry, CRYPTO_EX_DATA*, int, long, void*) { delete static_cast<Entry*>(entry); }
+
+    OpenConnections& owner;
+    int socket;
+};
+
+void OpenConnections::watch(SSL_CTX& context) {
+    SSL_CTX_set_app_data(&context, this);
+    SSL_CTX_set_info_callback(&context, Entry::onTlsEvent);
+}
+
+void OpenConnections::hangUp() {
+    const std::lock_guard lock(mutex);
+    hungUp = true;
+    for (const int socket : sockets)
+        shutdown(socket, SHUT_RDWR);
+}
+
+} // namespace zingaroo::server

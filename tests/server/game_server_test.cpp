@@ -1,0 +1,160 @@
+#include "server/certificate.h"
+#include "server/game_server.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <fstream>
+#include <future>
+#include <optional>
+
+namespace zingaroo::server {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using testing::HasSubstr;
+
+constexpr const char* formType = "application/x-www-form-urlencoded";
+
+std::string contents(const fs::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+/// A TCP connection that says nothing.
+class SilentClient {
+public:
+    SilentClient(const char* host, int port) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        inet_pton(AF_INET, host, &address.sin_addr);
+        connected = connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    SilentClient(const SilentClient&) = delete;
+    ~SilentClient() { close(descriptor); }
+
+    const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+    bool connected = false;
+};
+
+class GameServerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = fs::temp_directory_path() / "zingaroo-server-XXXXXX";
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        folder = pattern;
+        options = {.directory = folder / "data/server", .anonymousUser = "guest", .anonymousPassword = "pw", .now = {}};
+        server.emplace(options);
+    }
+    void TearDown() override {
+        server.reset();
+        fs::remove_all(folder);
+    }
+
+    /// Verifies the certificate and the address, as the game does.
+    httplib::Client client() const {
+        httplib::Client https(server->url());
+        https.set_ca_cert_path(server->certificateFile().string());
+        https.enable_server_certificate_verification(true);
+        return https;
+    }
+    Json post(const std::string& path, const std::string& body) const {
+        const httplib::Result result = client().Post(path, body, formType);
+        if (!result)
+            throw std::runtime_error(httplib::to_string(result.error()));
+        return Json::parse(result->body);
+    }
+    std::string settingsResult() const { return post("/slots/sm.php", "email16=guest&password16=pw")["r"]; }
+
+    fs::path folder;
+    ServerOptions options;
+    std::optional<GameServer> server;
+};
+
+TEST_F(GameServerTest, ConcurrentSpinsAllCountAndSurviveARestartOnTheSamePort) {
+    const Json issued = post("/slots/mobilelogin.php", "a=new");
+    const std::string user = issued["u"];
+    const std::string password = issued["p"];
+    const std::string identity = std::string("id=1&email16=") + user + "&password16=" + password;
+    std::vector<std::future<Json>> spins;
+    for (int i = 0; i < 12; ++i)
+        spins.push_back(
+            std::async(std::launch::async, [&] { return post("/slots/spin.php", identity + "&cost=5&win=15"); }));
+    for (auto& spin : spins)
+        EXPECT_EQ(spin.get()["r"], "okay");
+
+    const std::string certificate = contents(server->certificateFile());
+    options.port = server->port();
+    server.emplace(options);
+    EXPECT_EQ(post("/slots/slotinit.php", identity)["c"], 620);
+    EXPECT_EQ(contents(server->certificateFile()), certificate);
+    for (const auto& file : fs::directory_iterator(options.directory))
+        EXPECT_EQ(contents(file).find(password), std::string::npos) << file;
+}
+
+TEST_F(GameServerTest, HasItsLoopbackPortToItself) {
+    EXPECT_FALSE(SilentClient("127.0.0.2", server->port()).connected);
+    for (const int port : {server->port(), -1, 65536}) {
+        options.port = port;
+        EXPECT_THROW(GameServer{options}, std::runtime_error) << port;
+    }
+    EXPECT_EQ(settingsResult(), "okay");
+}
+
+TEST_F(GameServerTest, StopsPromptlyDespiteOpenConnections) {
+    const SilentClient silent("127.0.0.1", server->port());
+    httplib::Client keptAlive = client();
+    keptAlive.set_keep_alive(true);
+    ASSERT_TRUE(silent.connected && keptAlive.Post("/slots/sm.php", "id=0", formType));
+
+    const auto start = std::chrono::steady_clock::now();
+    server.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)); // The time-outs are 5 seconds.
+}
+
+TEST_F(GameServerTest, TurnsAwayWhatIsNotASmallForm) {
+    EXPECT_EQ(client().Get("/slots/sm.php")->status, 404);
+    EXPECT_THAT(client().Post("/slots/mobilelogin.php", httplib::MultipartFormDataItems{{"a", "new", "", ""}})->body,
+                HasSubstr("could not be read"));
+    httplib::Client compressing = client();
+    compressing.set_compress(true);
+    EXPECT_THAT(compressing.Post("/slots/sm.php", std::string(1 << 20, 'a'), formType)->body,
+                HasSubstr("could not be read"));
+    EXPECT_EQ(settingsResult(), "okay");
+}
+
+TEST_F(GameServerTest, RenewsACertificateThatCannotServe) {
+    const std::time_t now = std::time(nullptr);
+    const std::time_t year = std::time_t{365} * 86400;
+    const CertificateFiles files = provideCertificate(options.directory, now);
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"expired", [&] { provideCertificate(options.directory, now - 20 * year); }},
+        {"not yet valid", [&] { provideCertificate(options.directory, now + 20 * year); }},
+        {"cut short", [&] { fs::resize_file(files.certificate, 100); }},
+        {"no key", [&] { fs::remove(files.key); }},
+        {"another key", [&] { fs::rename(provideCertificate(folder, now).key, files.key); }},
+    };
+    for (const auto& [name, spoil] : cases) {
+        SCOPED_TRACE(name);
+        spoil();
+        server.emplace(options);
+        EXPECT_EQ(settingsResult(), "okay");
+        EXPECT_EQ(fs::status(files.key).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    }
+}
+
+TEST_F(GameServerTest, LeavesADamagedDatabaseAloneAndDoesNotStart) {
+    server.reset();
+    const fs::path file = options.directory / "accounts.sqlite";
+    std::ofstream(file) << "not a database";
+    EXPECT_THROW(GameServer{options}, std::runtime_error);
+    EXPECT_EQ(contents(file), "not a database");
+}
+
+} // namespace
+} // namespace zingaroo::server
