@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/machine/machine_display.h"
+
+namespace zingaroo {
+
+/// The credits and the last win as the machine shows them. The account has the last word on the credits.
+class Balance {
+public:
+    explicit Balance(MachineDisplay& display) : display_(display) {}
+
+    Credits creditValue() const { return creditValue_; }
+    Credits winValue() const { return winValue_; }
+
+    void setCreditValue(Credits credits) {
+        creditValue_ = credits;
+        display_.creditsText().setNumber(credits);
+    }
+
+    void setWinValue(Credits win) {
+        winValue_ = win;
+        display_.selectableHudOptions->txtwin.setNumber(win);
+    }
+
+private:
+    MachineDisplay& display_;
+    Credits creditValue_ = 500;
+    Credits winValue_ = 0;
+};
+
+} // namespace zingaroo

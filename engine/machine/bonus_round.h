@@ -1,0 +1,61 @@
+#pragma once
+
+#include "bonus/bonus_game.h"
+#include "bonus/enterbonusmclibrary.h"
+#include "engine/machine/machine_parts_fwd.h"
+#include "engine/machine_context.h"
+
+#include <deque>
+
+namespace zingaroo {
+
+/// A bonus from its trigger to its Continue: the lead-in, the game in the place of the reels, and the way back.
+/// A machine has one game at a time, and never one beside a spin.
+class BonusRound final : public BonusEntryHost, BonusGameHost {
+public:
+    struct Collaborators {
+        MachineDisplay& display;
+        AccountLink& account;
+        Balance& balance;
+        Boosts& boosts;
+        HudLock& lock;
+        SpinCycle& spinCycle;
+        WinShow& winShow;
+    };
+
+    BonusRound(const MachineContext& context, const Collaborators& machine) : context_(context), machine_(machine) {}
+
+    /// Starts the lead-in; one that is under way begins anew, for this game instead of its own.
+    /// While a game is on screen or the reels turn, the start waits for `startWaitingBonus`.
+    void activatebonus(const BonusStart& start);
+    /// Called with each settlement: starts the bonus that has waited longest, unless another has just begun.
+    void startWaitingBonus();
+
+    /// From the trigger to the Continue. No spin starts meanwhile, by hand or by itself.
+    bool inbonus() const { return inbonus_; }
+
+private:
+    void enter(const BonusStart& start);
+
+    void holdPlay() override;
+    void restWinDisplay() override;
+    void openGame(const BonusStart& start) override;
+
+    Stakes stakes() const override;
+    void hideHud() override;
+    void soundPrize() override;
+    void gotBoost(BoostKind kind) override;
+    void showBonusTotal(Credits total) override;
+    void goto_reels_again() override;
+    std::shared_ptr<Clip> get_prizetext() const override;
+    std::shared_ptr<Clip> get_noprizetext() const override;
+    std::shared_ptr<Clip> get_pickItemDisplay() const override;
+
+    const MachineContext& context_;
+    Collaborators machine_;
+    bool inbonus_ = false;
+    std::shared_ptr<BonusGame> bonus_game_pick_item; ///< The game on screen, of either kind.
+    std::deque<BonusStart> waiting_;
+};
+
+} // namespace zingaroo

@@ -1,0 +1,47 @@
+#include "engine/machine/level_display.h"
+
+namespace zingaroo {
+
+void LevelDisplay::setUp() {
+    display_.leveldialog->get("okaybtn").onTap = [this] { lvlokaybtnclick(); };
+    display_.closeOnTap(display_.leveldialog, "playnow", [this] { lvlplaynowclick(); });
+    display_.closeOnTap(display_.leveldialog, "closebtn");
+    updateMeter();
+}
+
+void LevelDisplay::updateMeter() {
+    const GlobalVarContainer::Vars& vars = context_.vars;
+    if (!vars.xp)
+        return;
+    display_.levelmeter->gotoAndStop(levelMeterFrame(*vars.xp, vars.currlevel.value_or(0), vars.nextlevel.value_or(0)));
+    display_.levelmeter->get<TextField>("startext").setNumber(vars.levelOrFirst());
+}
+
+void LevelDisplay::celebrate(int level) {
+    sound_.play(display_.factories.get_levelupsnd());
+    if (level <= 9)
+        leveluptext = "You have unlocked a higher bet and more lines!";
+    else if (level <= 100)
+        leveluptext = "You have unlocked a higher bet!";
+    display_.setVisible(display_.leveldialog, true);
+    display_.leveldialog->showLevelUp(level, leveluptext);
+    winShow_.playCoinDrop();
+}
+
+void LevelDisplay::lvlokaybtnclick() {
+    const int level = context_.vars.levelOrFirst();
+    if (announcesMachine(level)) {
+        sound_.play(display_.factories.get_levelupsnd());
+        display_.leveldialog->showUnlockedMachine();
+    } else {
+        display_.setVisible(display_.leveldialog, false);
+    }
+    context_._parent.levelUp(level);
+}
+
+void LevelDisplay::lvlplaynowclick() {
+    if (const int level = context_.vars.levelOrFirst(); announcesMachine(level))
+        context_._parent.gotoGame(level, true);
+}
+
+} // namespace zingaroo

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/machine_context.h"
+
+namespace zingaroo {
+
+/// What sets one machine apart from the others, besides the art and sound that its number selects.
+struct ThemeTexts {
+    int slotid;
+    /// The name of its class, as the analytics know it.
+    std::string_view name;
+    std::string_view title;
+    /// The ticker's lines on its wild, its free-spin scatter and its bonus scatter.
+    std::string_view message3;
+    std::string_view message4;
+    std::string_view message5;
+};
+
+/// One visit to one machine. It is created, put on the display, set up by the three steps in one go, played, and
+/// cleaned up; nothing of it is used again. This class only joins the parts in machine/, which do the work.
+class slotmachine : public Container {
+public:
+    slotmachine(const MachineContext& context, const ThemeTexts& theme);
+    ~slotmachine() override;
+
+    /// Builds the display.
+    void onFrame3();
+    /// Draws the first stops, wires the controls, and starts the timer and the music.
+    void onFrame4();
+    /// Loads the account, shows the rules on a first visit, and takes the server's settings.
+    void onFrame5();
+
+    /// Stops everything and takes the clips away. Nothing of the machine runs afterwards.
+    void cleanUpSlot();
+
+    /// Credits a purchase or a reward, or takes back a refund, as a spin without cost.
+    void spinbtnclick(Credits cost, Credits win);
+    /// The same for boost units.
+    void bonusCollect(BoostKind kind, int units);
+    /// Pauses the sound, or resumes it.
+    void playPauseMusic();
+    /// Acts as the spin button, if that is enabled.
+    void swipeSpin();
+
+    /// From a spin's charge until its settlement.
+    bool reelsTurning() const;
+
+    const ThemeTexts& theme;
+
+private:
+    struct Parts;
+
+    void gohomeClick();
+    void setPaytable();
+    void runOnceCheck();
+    void takeServerSettings();
+
+    MachineContext context_;
+    std::unique_ptr<Parts> parts_;
+};
+
+/// Whether a machine gets the large HUD: by the server's `hudstyle`, or else by the size of the screen.
+bool choosesComplexHud(const GlobalVarContainer::Vars& vars);
+
+} // namespace zingaroo
