@@ -1,0 +1,36 @@
+#include "shell/exit_menu.h"
+
+namespace zingaroo {
+
+void ExitMenu::setUp() {
+    MainScreen& screen = shell_.screen;
+    screen.setVisible("options_mc", false);
+    screen.closeOnTap("options_mc", "optionsclear");
+    screen.closeOnTap("options_mc", "exitbtn", [this] { exitclick(); });
+
+    exitdcloseclick();
+    screen.onTap("exitbtn", [this] { exitclick(); });
+    screen.closeOnTap("exitdialog", "closebtn");
+    screen.get("exitdialog").get("okaybtn").onTap = [this] { exitdokayclick(); };
+    screen.get("exitdialog").get("morebtn").onTap = [this] { exitdmoreclick(); };
+}
+
+void ExitMenu::toggleOptionsClick() {
+    shell_.screen.setVisible("options_mc", !shell_.screen.isShown("options_mc"));
+}
+
+void ExitMenu::exitdokayclick() {
+    shell_.pages.log("/mobile/exit");
+    shell_.pages.stop();
+    if (shell_.device.application.cpuArchitecture() == "ARM")
+        purchases_.stopBillingService();
+    shell_.device.application.exit(0);
+}
+
+void ExitMenu::exitdmoreclick() {
+    shell_.openLink(shell_.settings.moreGamesUrl);
+    shell_.pages.log("/mobile/moregames");
+    moreGames_.schedule(3, [this] { ads_.moregamesMenuShim(); });
+}
+
+} // namespace zingaroo

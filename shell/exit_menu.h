@@ -1,0 +1,33 @@
+#pragma once
+
+#include "runtime/time/timers.h"
+#include "shell/ads.h"
+
+namespace zingaroo {
+
+/// The way out of the app: the options menu and the exit dialog.
+class ExitMenu {
+public:
+    ExitMenu(const ShellContext& shell, Ads& ads, Purchases& purchases)
+        : shell_(shell), ads_(ads), purchases_(purchases), moreGames_(shell.device.stage.scheduler()) {}
+
+    void setUp();
+
+    void toggleOptionsClick();
+    /// Shows the exit dialog.
+    void exitclick() { shell_.screen.showOnTop("exitdialog"); }
+    /// Hides it.
+    void exitdcloseclick() { shell_.screen.setVisible("exitdialog", false); }
+    bool asksToExit() const { return shell_.screen.isShown("exitdialog"); }
+
+private:
+    void exitdokayclick();
+    void exitdmoreclick();
+
+    const ShellContext& shell_;
+    Ads& ads_;
+    Purchases& purchases_;
+    DelayedCall moreGames_;
+};
+
+} // namespace zingaroo

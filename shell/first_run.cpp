@@ -1,0 +1,35 @@
+#include "shell/first_run.h"
+
+namespace zingaroo {
+
+FirstRun::FirstRun(const ShellContext& shell, Login& login)
+    : shell_(shell), login_(login), extension_(shell.device.application, shell.device.store, shell.device.log,
+                                               shell.services.documents, shell.services.extension) {}
+
+void FirstRun::initCheck() {
+    MainScreen& screen = shell_.screen;
+    if (shell_.inventory.data().has("gametype")) {
+        screen.setVisible("shareemail", false);
+        login_.resume();
+        return;
+    }
+    extension_.createShortcut(TessalyExtension::SHORTCUT_ACTION_APP, "Zingaroo");
+    shell_.flags.gamelevel = ScreenState::Chooser;
+    screen.closeOnTap("shareemail", "closebtn", [this] { choose(AccountType::Local); });
+    screen.closeOnTap("shareemail", "okaybtn", [this] { choose(AccountType::Cloud); });
+}
+
+void FirstRun::choose(AccountType type) {
+    if (!shell_.inventory.data().has("gametype"))
+        shell_.inventory.data().set("gametype", std::to_string(static_cast<int>(type)));
+    shell_.inventory.flush();
+    if (type == AccountType::Local) {
+        login_.localbtnclick();
+        shell_.pages.log("/mobile/local");
+    } else {
+        login_.loginbtnclick();
+        shell_.pages.log("/mobile/cloud");
+    }
+}
+
+} // namespace zingaroo

@@ -1,0 +1,87 @@
+#include "shell/launcher.h"
+
+namespace zingaroo {
+namespace {
+
+constexpr double loadingSeconds = 1;
+
+} // namespace
+
+Launcher::Launcher(const ShellContext& shell, const Collaborators& parts, StopSource& stops)
+    : shell_(shell),
+      parts_(parts), machineContext_{shell.device, shell.vars, shell.inventory, shell.server, stops, *this},
+      setUp_(shell.device.stage.scheduler()) {}
+
+void Launcher::launchGame(int number) {
+    // A machine is tied to the account that it finds at its set-up, which a login under way is about to change.
+    if (!shell_.vars.embedSWF && !shell_.flags.logging_in && !shell_.flags.awaitingPassword)
+        playGame(number);
+}
+
+void Launcher::playGame(int number) {
+    gcset(0.75);
+    shell_.screen.get("loadingdialog").get<TextField>("loadtxt").setText("Loading...");
+    shell_.screen.showOnTop("loadingdialog");
+
+    shell_.vars.embedSWF = makeMachine(number, machineContext_);
+    shell_.flags.machineLoading = true;
+    setUp_.schedule(loadingSeconds, [this] { setupEmbedSWF(); });
+    shell_.pages.log("/mobile/play/" + std::string(themeTexts(number).name));
+}
+
+void Launcher::setupEmbedSWF() {
+    slotmachine& machine = shell_.screen.container().addChild(shell_.vars.embedSWF);
+    machine.setName("embedSWF");
+    machine.onSwipe = [this](Swipe swipe) { onSwipeGame(swipe); };
+    parts_.lobby.hideLobby();
+    shell_.flags.gamelevel = ScreenState::Machine;
+
+    machine.onFrame3();
+    machine.onFrame4();
+    machine.onFrame5();
+    shell_.screen.setVisible("loadingdialog", false);
+    shell_.screen.raise(MainScreen::Dialogs::OfApp);
+
+    shell_.flags.machineLoading = false;
+    parts_.grants.deliverHeld();
+    parts_.pause.machineOpened();
+}
+
+void Launcher::onSwipeGame(Swipe swipe) {
+    const int unlocked = convertLevel(shell_.vars.levelOrFirst());
+    const int currgame = shell_.vars.embedSWF->theme.slotid;
+    if (swipe == Swipe::Down)
+        shell_.vars.embedSWF->swipeSpin();
+    else if (swipe == Swipe::Right && unlocked > 1)
+        gotoGame(currgame > 1 ? currgame - 1 : unlocked, false);
+    else if (swipe == Swipe::Left && unlocked > 1)
+        gotoGame(currgame < unlocked ? currgame + 1 : 1, false);
+}
+
+void Launcher::leaveMachine() {
+    shell_.vars.embedSWF->cleanUpSlot();
+    closeSlot();
+}
+
+void Launcher::gotoGame(int number, bool convert) {
+    shell_.vars.embedSWF->cleanUpSlot();
+    freeSlot();
+    playGame(convert ? convertLevel(number) : number);
+}
+
+void Launcher::closeSlot() {
+    freeSlot();
+    parts_.lobby.showLobby();
+}
+
+void Launcher::freeSlot() {
+    shell_.screen.container().removeChild(*std::exchange(shell_.vars.embedSWF, nullptr));
+    gcset(0.25);
+}
+
+void Launcher::levelUp(int level) {
+    parts_.ads.levelupMenuShim();
+    shell_.pages.log(numbered("/mobile/levelup/", level, "/") + std::to_string(shell_.vars.coins.value_or(0)));
+}
+
+} // namespace zingaroo

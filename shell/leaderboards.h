@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shell/shell_context.h"
+
+namespace zingaroo {
+
+/// The dialog with the game server's hourly, daily and weekly boards. Each opening fetches all three; the server
+/// ranks them, and every value is shown as the text it arrives as.
+class Leaderboards {
+public:
+    struct Board;
+
+    explicit Leaderboards(const ShellContext& shell) : shell_(shell) {}
+
+    void setUp();
+
+private:
+    void gotourneyclick();
+    void tourneycompleteHandler(const ServerReply& reply);
+    void showtourneydata(const Board& board);
+    void showOwnRow(bool show);
+    std::string timeLeft(const Board& board) const;
+
+    Container& dialog() const { return shell_.screen.get("trndialog"); }
+    void write(std::string_view field, std::string_view text) { dialog().get<TextField>(field).setText(text); }
+
+    const ShellContext& shell_;
+    /// The last reply, whatever it said.
+    ServerReply tourneydata;
+};
+
+} // namespace zingaroo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/themes.h"
+#include "shell/ads.h"
+
+namespace zingaroo {
+
+/// How many machines a player of this level has unlocked.
+constexpr int convertLevel(int level) {
+    return std::clamp(level / 3 + 1, 1, machineCount);
+}
+
+/// The machine chooser: two pages of eight tiles, the player's level and balance, the banner, and two offers.
+class Lobby {
+public:
+    Lobby(const ShellContext& shell, Ads& ads, Purchases& purchases)
+        : shell_(shell), ads_(ads), purchases_(purchases) {}
+
+    /// Wires the controls, leaves everything hidden and asks for the banner. A tap on an unlocked tile calls
+    /// `launchGame` with its number.
+    void setUp(const std::function<void(int)>& launchGame);
+
+    /// On the page last chosen, and brought up to date from the state bag.
+    void showLobby();
+    /// Leaves the upgrade and sale dialogs as they are.
+    void hideLobby();
+
+    void onSwipe(Swipe swipe);
+
+private:
+    void setUpOffers();
+    void requestBanner();
+    void showBanner(std::shared_ptr<const Drawing> picture);
+
+    void setShown(bool show);
+    void showTiles(bool show);
+    void turnTo(int page);
+    void showAccount();
+    void unlockLevels(int count);
+
+    const ShellContext& shell_;
+    Ads& ads_;
+    Purchases& purchases_;
+    int lobbypage = 1;
+    bool saleOnce = false;
+};
+
+} // namespace zingaroo

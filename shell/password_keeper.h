@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shell/shell_context.h"
+
+namespace zingaroo {
+
+/// Keeps the Cloud password in the device's protected storage, and nowhere else. Where there is none, the password
+/// lasts for the run, and a player who may not know it is told to note it down.
+class PasswordKeeper {
+public:
+    enum class Origin {
+        Typed,  ///< The player knows it.
+        Unseen, ///< It was issued by the server, or left by an earlier version.
+    };
+
+    explicit PasswordKeeper(const ShellContext& shell) : shell_(shell) {}
+
+    /// Also moves a password that an earlier version left in the local store into the protected storage.
+    void setUp();
+
+    /// Gives the password, or "" if there is none to be had. `done` may run before this returns.
+    void recall(const std::function<void(const std::string&)>& done);
+    void keep(const std::string& password, Origin origin, const std::function<void()>& done = {});
+
+private:
+    const ShellContext& shell_;
+    /// What the storage is known to hold, or is being given.
+    std::optional<std::string> known_;
+};
+
+} // namespace zingaroo
