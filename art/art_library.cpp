@@ -12,7 +12,7 @@ std::string recordingOf(const Theme& theme, std::string_view recording) {
 }
 
 const Family& familyOf(std::string_view name) {
-    for (const auto families : {timingFamilies(), machineFamilies(), shellFamilies()}) {
+    for (const auto families : {timingFamilies(), machineFamilies(), dialogFamilies(), shellFamilies()}) {
         if (const auto family = std::ranges::find(families, name, &Family::name); family != families.end())
             return *family;
     }

@@ -33,6 +33,8 @@ struct Family {
 std::span<const Family> timingFamilies();
 /// Everything that a machine shows.
 std::span<const Family> machineFamilies();
+/// The dialogs and stores of a machine.
+std::span<const Family> dialogFamilies();
 /// The main screen and what else belongs to no machine.
 std::span<const Family> shellFamilies();
 

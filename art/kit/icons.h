@@ -1,0 +1,33 @@
+#pragma once
+
+#include "art/kit/parts.h"
+
+namespace zingaroo::art {
+
+enum class Icon {
+    None,
+    Plus,
+    Minus,
+    Close,
+    Check,
+    Left,
+    Right,
+    Play,
+    Home,
+    SoundOn,
+    SoundOff,
+    Bolt,
+    Info,
+    Lock,
+    Gear,
+    Power,
+    Eye,
+    Person,
+    Clock
+};
+
+/// A plain sign in one colour with an edge, fitted into `rect`.
+Shape& addIcon(const Studio& studio, Container& parent, Icon icon, const Rect& rect, Rgb color = white,
+               Rgb edge = black);
+
+} // namespace zingaroo::art

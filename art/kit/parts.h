@@ -1,0 +1,63 @@
+#pragma once
+
+#include "art/kit/canvas.h"
+#include "art/studio.h"
+#include "runtime/display/animation.h"
+#include "runtime/display/text_field.h"
+
+// Each of these puts a new child on top of `parent`. An empty name leaves it nameless.
+
+namespace zingaroo::art {
+
+/// The rectangle of that size around a point.
+constexpr Rect centred(Point centre, double width, double height) {
+    return {centre.x - width / 2, centre.y - height / 2, width, height};
+}
+
+constexpr Rect moved(const Rect& rect, double right, double down) {
+    return {rect.x + right, rect.y + down, rect.width, rect.height};
+}
+
+/// Smaller by `across` on the left and the right, and by `down` at the top and the bottom.
+constexpr Rect inset(const Rect& rect, double across, double down) {
+    return {rect.x + across, rect.y + down, rect.width - 2 * across, rect.height - 2 * down};
+}
+
+/// The same size at the origin.
+constexpr Rect sizeOf(const Rect& rect) {
+    return {0, 0, rect.width, rect.height};
+}
+
+std::shared_ptr<const Drawing> drawingOf(const Studio& studio, const Canvas& canvas);
+
+/// Names, places and adds any object.
+template <class Object>
+Object& addNamed(Container& parent, const std::shared_ptr<Object>& object, std::string name, Point position = {}) {
+    object->setName(std::move(name));
+    object->setPosition(position);
+    return parent.addChild(object);
+}
+
+Container& addGroup(Container& parent, std::string name = {}, Point position = {});
+/// A clip that rests on its first frame.
+Clip& addClip(const Studio& studio, Container& parent, std::string name, int frames = 1, Point position = {});
+Animation& addAnimation(const Studio& studio, Container& parent, Point position = {});
+/// An instance of another family of the theme.
+Clip& addInstance(const Studio& studio, Container& parent, std::string_view family, std::string name,
+                  Point position = {});
+
+/// The canvas with its origin at `position`.
+Shape& addShape(const Studio& studio, Container& parent, const Canvas& canvas, Point position = {});
+/// The canvas, as large as fits in the middle of `rect` without distortion.
+Shape& addFitted(const Studio& studio, Container& parent, const Canvas& canvas, const Rect& rect);
+/// An SVG file below art/, fitted in the same way.
+Shape& addPicture(const Studio& studio, Container& parent, const std::string& path, const Rect& rect);
+/// A glyph of the emoji font ("1F381"), fitted in the same way.
+Shape& addEmoji(const Studio& studio, Container& parent, std::string_view codePoints, const Rect& rect);
+
+/// A text that the game writes.
+TextField& addField(Container& parent, std::string name, const Rect& rect, const TextStyle& style, std::string text);
+/// A text that stays as it is, and takes no touches.
+TextField& addText(Container& parent, const Rect& rect, const TextStyle& style, std::string text);
+
+} // namespace zingaroo::art

@@ -1,0 +1,96 @@
+#include "art/machine/dialogs.h"
+
+#include "art/kit/kit.h"
+#include "art/kit/showcase.h"
+#include "art/machine/stores.h"
+
+namespace zingaroo::art {
+namespace {
+
+// Over the reels, clear of the meters above them and of the HUD below.
+constexpr MessageLayout layout{{170, 122, 460, 302}};
+
+constexpr int unlockedFrame = 72;
+constexpr int milestoneFrame = 163;
+
+/// The level dialog's last view hides all that the game knows of, so it is filled by nameless art.
+void addMilestoneView(const Studio& studio, Clip& dialog) {
+    Container& view = addGroup(dialog);
+    view.setFrames({milestoneFrame, milestoneFrame});
+    addIllustration(studio, view, "trophy", layout.picture());
+    addText(view, layout.words(), bodyStyle(23), "You have reached another milestone!");
+    addText(view, layout.foot(), bodyStyle(18), "Visit the lobby to see all the machines that you have unlocked.");
+}
+
+void drawLevelDialog(const Studio& studio, Clip& clip) {
+    clip.setTotalFrames(milestoneFrame);
+    clip.stop();
+    const Container& frame = addDialogFrame(studio, addClip(studio, clip, "bg"), layout.frame, {}, "title");
+    clip.setMotion([&title = frame.get<TextField>("title")](int shown) {
+        title.setText(shown < unlockedFrame    ? "Level Up!"
+                      : shown < milestoneFrame ? "New Machine!"
+                                               : "Congratulations!");
+    });
+    addSpotlight(studio, addClip(studio, clip, "dialogbg"), layout.picture().grown(12));
+
+    addLevelStar(studio, clip, layout.picture().grown(-10));
+    addField(clip, "leveluptext", layout.words(), bodyStyle(23), "You have unlocked a higher bet!");
+    addButton(studio, clip, "okaybtn", layout.button(), {.kind = ButtonKind::Primary, .caption = "OK"});
+
+    Clip& machine = addClip(studio, clip, "slotup");
+    addIllustration(studio, machine, "cabinet", layout.picture());
+    addIllustration(studio, machine, "padlock_open", centred({layout.picture().x + 30, 210}, 84, 70));
+    addField(clip, "slotuptext", layout.words(), bodyStyle(23), "You have unlocked a new slot machine!");
+    addButton(studio, clip, "playnow", layout.button(),
+              {.kind = ButtonKind::Primary, .caption = "PLAY NOW!", .icon = Icon::Play});
+
+    addMilestoneView(studio, clip);
+    addCloseButton(studio, clip, "closebtn", layout.frame);
+}
+
+void drawJackpotDialog(const Studio& studio, Clip& clip) {
+    constexpr Rect amount = centred({400, 314}, 340, 56);
+    addDialogFrame(studio, clip, layout.frame, "Jackpot!");
+    addSpotlight(studio, clip, layout.content());
+    addIllustration(studio, clip, "confetti", layout.content().grown(8));
+    addIllustration(studio, clip, "coins4", centred({268, 250}, 108, 90));
+    addIllustration(studio, clip, "coins5", centred({532, 250}, 108, 90));
+    addIllustration(studio, clip, "coins6", centred({400, 226}, 174, 145));
+    addPlaque(studio, clip, amount);
+    addCoin(studio, clip, {amount.x + 8, amount.y + 8, 40, 40});
+    addCoin(studio, clip, {amount.right() - 48, amount.y + 8, 40, 40});
+    addField(clip, "jackpotvalue", inset(amount, 52, 0), amountStyle(40), "0");
+    addButton(studio, clip, "okaybtn", layout.button(), {.kind = ButtonKind::Primary, .caption = "HOORAY!"});
+    addCloseButton(studio, clip, "closebtn", layout.frame);
+}
+
+void drawSaleDialog(const Studio& studio, Clip& clip) {
+    TextStyle offer = amountStyle(30);
+    offer.wrap = true;
+    addMessageFrame(studio, clip, layout, "Coin Sale!", "gift");
+    addField(clip, "saletext", layout.words(), offer, "Get extra coins for a limited time!");
+    addButton(studio, clip, "okaybtn", layout.button(), {.kind = ButtonKind::Primary, .caption = "BUY NOW"});
+    addCloseButton(studio, clip, "closebtn", layout.frame);
+}
+
+constexpr Family families[] = {
+    {"boostdialogmc", drawBoostStore},  {"buydialogmc", drawCoinStore},     {"jackpotdialogmc", drawJackpotDialog},
+    {"leveldialogmc", drawLevelDialog}, {"retrydialogmc", drawRetryDialog}, {"saledialogmc", drawSaleDialog},
+};
+
+} // namespace
+
+void drawRetryDialog(const Studio& studio, Clip& clip) {
+    // Large enough to hide the loading dialog, and small enough to leave the login panel's buttons free.
+    constexpr MessageLayout compact{{210, 186, 380, 216}};
+    addDialogFrame(studio, clip, compact.frame, "No Connection");
+    addIllustration(studio, clip, "offline", compact.picture());
+    addText(clip, compact.words(), bodyStyle(), "The server cannot be reached. Please check your connection.");
+    addButton(studio, clip, "retrybtn", compact.button(), {.kind = ButtonKind::Primary, .caption = "RETRY"});
+}
+
+std::span<const Family> dialogFamilies() {
+    return families;
+}
+
+} // namespace zingaroo::art

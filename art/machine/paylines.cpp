@@ -1,0 +1,127 @@
+#include "art/machine/paylines.h"
+
+#include "art/kit/kit.h"
+#include "art/machine/layout.h"
+#include "art/machine/payline_table.h"
+
+namespace zingaroo::art {
+namespace {
+
+constexpr double lineWidth = 5;
+constexpr double endDotRadius = 4;
+
+/// How far below the middle of its rows each line runs. No two that share a stretch lie within 8 of each other.
+constexpr std::array<double, paylineArt.size()> lanes{0,   0,  0,  -8,  -8, 18,  -32, -16, -16, 34, 8, -24, 16,
+                                                      -34, 26, 26, -24, 16, -32, 24,  8,   -16, -8, 8, -24};
+
+/// The lines whose markers stand on one side of the reels, from the top, each beside the row where its line ends.
+using MarkerColumn = std::array<int, 13>;
+constexpr MarkerColumn leftMarkers{14, 8, 2, 18, 7, 22, 1, 11, 16, 19, 9, 3, 13};
+constexpr MarkerColumn rightMarkers{12, 4, 24, 20, 17, 23, 1, 6, 10, 25, 5, 21, 15};
+constexpr int secondMarkerOfLineOne = 26;
+
+constexpr Rect markerArea = centred({}, 28, 24);
+
+std::optional<Point> markerOf(int line, bool left) {
+    const MarkerColumn& column = left ? leftMarkers : rightMarkers;
+    const auto place = std::ranges::find(column, line);
+    if (place == column.end())
+        return std::nullopt;
+    const double pitch = reelField.height / static_cast<double>(column.size());
+    return Point{left ? -15 : reelField.right() + 15, (static_cast<double>(place - column.begin()) + 0.5) * pitch};
+}
+
+/// From its marker, or from a little before the first symbol, through its five cells, and out in the same way.
+std::vector<Point> courseOf(int line) {
+    const auto index = static_cast<std::size_t>(line - 1);
+    std::vector<Point> course;
+    for (const char row : paylineArt.at(index).pattern) {
+        course.push_back({symbolCell.centre().x + static_cast<double>(course.size()) * reelPitch,
+                          symbolCell.centre().y + (row - 'a') * rowPitch + lanes.at(index)});
+    }
+    for (const bool left : {true, false}) {
+        const auto extend = [&](Point point) { course.insert(left ? course.begin() : course.end(), point); };
+        const double outward = left ? -1 : 1;
+        const Point end = left ? course.front() : course.back();
+        extend({end.x + outward * 36, end.y});
+        if (const auto marker = markerOf(line, left)) {
+            extend({marker->x - outward * 19, marker->y});
+            extend(*marker);
+        }
+    }
+    return course;
+}
+
+std::shared_ptr<const Drawing> lineDrawing(const Studio& studio, int line) {
+    const std::vector<Point> course = courseOf(line);
+    const Rgb color = paylineArt.at(static_cast<std::size_t>(line - 1)).color;
+    std::string data;
+    Rect bounds;
+    for (const Point point : course) {
+        data += (data.empty() ? "M" : "L") + svgValue(point);
+        bounds = bounds.united(Rect{point.x, point.y}.grown(endDotRadius));
+    }
+    Canvas canvas(bounds);
+    canvas.stroke(data, color, lineWidth)
+        .circle(course.front(), endDotRadius, color)
+        .circle(course.back(), endDotRadius, color);
+    return studio.drawings.elements(bounds, canvas.elements(), endDotRadius);
+}
+
+/// The game tints it solid, so all its shape is in its transparency.
+void addRowHighlighter(const Studio& studio, Container& group, int reel) {
+    const Rect edge = symbolCell.grown(-3);
+    Canvas canvas(symbolCell.grown(5));
+    for (const double width : {16.0, 13.0, 10.0, 7.5})
+        canvas.boxOutline(edge, 12, {white, 0.16}, width);
+    canvas.boxOutline(edge, 12, white, 4.5);
+
+    Clip& highlighter = addClip(studio, group, numbered("ws", reel), 1 + rowCount, {(reel - 1) * reelPitch, 0});
+    highlighter.setLabel("z", 1);
+    for (int row = 0; row < rowCount; ++row) {
+        highlighter.setLabel(std::string(1, static_cast<char>('a' + row)), row + 2);
+        addShape(studio, highlighter, canvas, {0, row * rowPitch}).setFrames({row + 2, row + 2});
+    }
+}
+
+} // namespace
+
+void drawPaylineLayer(const Studio& studio, Clip& clip) {
+    clip.setTouchable(false);
+    Clip& highlighters = addClip(studio, clip, "plineblinkers");
+    for (int reel = 1; reel <= reelCount; ++reel)
+        addRowHighlighter(studio, highlighters, reel);
+    for (int line = 1; line <= std::ssize(paylineArt); ++line)
+        addClip(studio, clip, numbered("pline", line)).addChild(std::make_shared<Shape>(lineDrawing(studio, line)));
+    for (const bool left : {true, false}) {
+        for (const int line : left ? leftMarkers : rightMarkers) {
+            const int number = line == 1 && !left ? secondMarkerOfLineOne : line;
+            addInstance(studio, clip, "paylinemarker", numbered("box", number), *markerOf(line, left))
+                .get<TextField>("txtbox1")
+                .setNumber(line);
+        }
+    }
+}
+
+void drawPaylineMarker(const Studio& studio, Clip& clip) {
+    const Theme& theme = studio.theme;
+    const Rect face = markerArea.grown(-2.4);
+    Canvas base(markerArea);
+    base.box(markerArea, 9, inkOf(theme))
+        .box(markerArea.grown(-0.8), 8.2, Paint::metal(theme.trim))
+        .box(face, 6.6, mixed(theme.panel, 0x30303A, 0.6));
+    Canvas lamp(markerArea);
+    lamp.box(face, 6.6, gold);
+    Canvas glass(markerArea);
+    glass.box(face, 6.6, Paint::down({{0, white, 0.5}, {0.45, white, 0.05}, {0.5, black, 0}, {1, black, 0.25}}))
+        .boxOutline(face, 6.6, {black, 0.6}, 0.7);
+
+    addShape(studio, addClip(studio, clip, "markerrr1"), base);
+    addShape(studio, addClip(studio, clip, "markerrr2"), lamp);
+    addShape(studio, clip, glass);
+    addField(clip, "txtbox1", markerArea, {.weight = 900, .size = 15, .outlineWidth = 1.5}, "1");
+    clip.setTotalFrames(2);
+    clip.stop();
+}
+
+} // namespace zingaroo::art
