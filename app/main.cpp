@@ -1,0 +1,68 @@
+#include "app/build_settings.h"
+#include "app/program.h"
+#include "platform/storage/instance_lock.h"
+#include "platform/storage/user_folders.h"
+#include "platform/system/quit_signals.h"
+
+#include <QGuiApplication>
+
+#include <csignal>
+#include <iostream>
+
+namespace zingaroo::app {
+namespace {
+
+constexpr int usageErrorCode = 2;
+
+/// Qt would abort the program with a page about its plugins.
+void requireDisplay() {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        throw std::runtime_error("there is no display to play on: neither DISPLAY nor WAYLAND_DISPLAY is set");
+}
+
+int play(const Options& options, char** arguments) {
+    requireDisplay();
+    const std::filesystem::path dataFolder = platform::dataFolder();
+    const platform::InstanceLock lock(dataFolder);
+    if (lock.heldByAnother())
+        throw std::runtime_error("another copy of the game is already running on " + dataFolder.string());
+
+    // A broken connection and a file size limit are failed writes, not reasons to die.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    // Qt is given the program's name only: the options are ours.
+    int argumentCount = 1;
+    const QGuiApplication qt(argumentCount, arguments);
+    QGuiApplication::setApplicationName("Zingaroo");
+    QGuiApplication::setDesktopFileName("zingaroo");
+    const platform::QuitSignals quitSignals;
+    const Program program(options, builtInSettings(), dataFolder);
+    return QGuiApplication::exec();
+}
+
+int run(int argumentCount, char** arguments) {
+    const Options options = parseOptions({arguments + 1, arguments + argumentCount}, builtInSettings().serverUrl);
+    switch (options.action) {
+    case Options::Action::Play: return play(options, arguments);
+    case Options::Action::ShowHelp: std::cout << helpText(); break;
+    case Options::Action::ShowVersion: std::cout << "Zingaroo " << version() << '\n'; break;
+    }
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+} // namespace zingaroo::app
+
+int main(int argumentCount, char** arguments) {
+    try {
+        return zingaroo::app::run(argumentCount, arguments);
+    } catch (const zingaroo::app::UsageError& error) {
+        std::cerr << "zingaroo: " << error.what() << "\nTry 'zingaroo --help'.\n";
+        return zingaroo::app::usageErrorCode;
+    } catch (const std::exception& error) {
+        std::cerr << "zingaroo: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/network/https_transport.h"
+
+namespace zingaroo::platform {
+
+/// The game's requests to its server. A form is sent at most once, whatever becomes of the connection. Completions
+/// come through Qt's event loop; those still waiting when the client is destroyed are dropped.
+class HttpsClient final : public Http {
+public:
+    static constexpr qint64 largestReply = 1 << 20;
+
+    /// Trusts just the certificates of that PEM file, or the system's if the path is empty.
+    /// Throws `std::runtime_error` if the file holds none.
+    explicit HttpsClient(const std::filesystem::path& trustedCertificate = {}) : transport_(trustedCertificate) {}
+
+    /// How long each later request may take, from start to end.
+    void setTimeLimit(std::chrono::milliseconds limit) { timeLimit_ = limit; }
+
+    void post(const std::string& url, const Form& form, Completion done) override;
+
+private:
+    HttpsTransport transport_;
+    std::chrono::milliseconds timeLimit_ = defaultTimeLimit;
+};
+
+} // namespace zingaroo::platform

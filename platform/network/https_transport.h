@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/network/worker.h"
+#include "runtime/device/http.h"
+
+#include <QSslConfiguration>
+
+#include <chrono>
+#include <filesystem>
+
+class QNetworkAccessManager;
+
+namespace zingaroo::platform {
+
+inline constexpr std::chrono::seconds defaultTimeLimit{15};
+
+struct HttpsRequest {
+    std::string url;
+    std::optional<QByteArray> form; ///< Encoded. With it the request is a POST, without it a GET.
+    qint64 largestReply = 0;        ///< In bytes.
+    std::chrono::milliseconds timeLimit = defaultTimeLimit;
+};
+
+/// Carries requests over verified TLS. It works on a thread of its own, since looking up the system's proxy can block.
+class HttpsTransport {
+public:
+    /// Trusts just the certificates of that PEM file, or the system's if the path is empty.
+    /// Throws `std::runtime_error` if the file holds none.
+    explicit HttpsTransport(const std::filesystem::path& trustedCertificate);
+
+    /// `done` runs once, later, on the game's thread, unless the transport is gone by then.
+    void send(HttpsRequest request, Http::Completion done);
+
+private:
+    void start(const HttpsRequest& request, const Http::Completion& answer);
+
+    QSslConfiguration tls_;
+    QNetworkAccessManager* manager_ = nullptr; ///< The worker's.
+    Answers<HttpResult> answers_;
+    Worker worker_;
+};
+
+} // namespace zingaroo::platform

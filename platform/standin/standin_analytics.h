@@ -1,0 +1,41 @@
+#pragma once
+
+#include "runtime/device/log.h"
+#include "runtime/services/analytics.h"
+#include "runtime/time/timers.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace zingaroo::platform {
+
+/// Stands in for the analytics service with a file of page paths, one per line. Nothing leaves the device.
+class StandInAnalytics final : public Analytics {
+public:
+    /// In bytes. The oldest lines make room for the newest.
+    static constexpr std::size_t largestFile = 64 << 10;
+
+    StandInAnalytics(Scheduler& scheduler, std::filesystem::path file, Log& log)
+        : scheduler_(scheduler), file_(std::move(file)), log_(log) {}
+    StandInAnalytics(const StandInAnalytics&) = delete;
+    StandInAnalytics& operator=(const StandInAnalytics&) = delete;
+    /// Dispatches what is still waiting.
+    ~StandInAnalytics() override { dispatch(); }
+
+    void startTracking(const std::string& property, int dispatchIntervalSeconds) override;
+    /// Counts only between the start and the stop.
+    void trackPageView(const std::string& path) override;
+    void stopTracking() override;
+
+private:
+    /// What cannot be written waits for the next time.
+    void dispatch();
+
+    Scheduler& scheduler_;
+    std::filesystem::path file_;
+    Log& log_;
+    std::string waiting_;
+    std::optional<Timer> dispatcher_; ///< Present while tracking.
+};
+
+} // namespace zingaroo::platform

@@ -1,0 +1,137 @@
+#include "platform/network/https_client.h"
+
+#include "platform/storage/atomic_file.h"
+#include "server/game_server.h"
+#include "tests/services/scripted_server.h"
+
+#include <QNetworkProxy>
+#include <QScopeGuard>
+#include <gmock/gmock.h>
+
+namespace zingaroo::services_test {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::HttpsClient;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+HttpResult post(HttpsClient& client, const std::string& url, const Form& form = {{"win", "500"}}) {
+    const auto results = std::make_shared<std::vector<HttpResult>>();
+    client.post(url, form, [results](const HttpResult& result) { results->push_back(result); });
+    EXPECT_TRUE(results->empty()) << "answered inside the call";
+    waitUntil([&] { return !results->empty(); });
+    waitUntil([&] { return results->size() > 1; }, 20ms);
+    EXPECT_EQ(results->size(), 1U);
+    const HttpResult result = results->at(0);
+    EXPECT_EQ(result.body.has_value(), result.failure.empty());
+    return result;
+}
+
+TEST(HttpsClient, EncodesEveryByteThatAFormGivesAMeaning) {
+    ScriptedServer server;
+    HttpsClient client(server.certificate());
+    EXPECT_EQ(post(client, server.url(), {{"mail", "a+b@c d"}, {"x&=", "é%41"}, {"empty", ""}}).body, "hello");
+    EXPECT_THAT(server.requests.at(0), HasSubstr("application/x-www-form-urlencoded"));
+    EXPECT_THAT(server.requests.at(0), EndsWith("\r\n\r\nmail=a%2Bb%40c%20d&x%26%3D=%C3%A9%2541&empty="));
+    EXPECT_EQ(post(client, server.url(), {}).body, "hello");
+}
+
+TEST(HttpsClient, ReachesTheGameServerPastAProxyAndFailsOnceItHasStopped) {
+    QNetworkProxy::setApplicationProxy({QNetworkProxy::HttpProxy, "127.0.0.1", 1});
+    const auto restore = qScopeGuard([] { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); });
+    const TemporaryFolder folder;
+    std::optional<server::GameServer> server(std::in_place,
+                                             server::ServerOptions{folder.path(), 0, "guest", "+ é", {}});
+    HttpsClient client(server->certificateFile());
+    const std::string url = server->url() + "/slots/sm.php";
+
+    for (int request = 0; request < 10; ++request)
+        EXPECT_THAT(post(client, url, {{"email16", "guest"}, {"password16", "+ é"}}).body.value(), HasSubstr("okay"));
+    server.reset();
+    EXPECT_FALSE(post(client, url).body);
+}
+
+TEST(HttpsClient, SendsNothingToAServerThatItCannotVerify) {
+    const ScriptedServer server;
+    const ScriptedServer stranger;
+    const ScriptedServer expired(1'000'000'000);
+    const std::tuple<const char*, std::filesystem::path, std::string> cases[] = {
+        {"the system's trust", {}, server.url()},
+        {"another's certificate", stranger.certificate(), server.url()},
+        {"another host name", server.certificate(), server.url("https://localhost")},
+        {"expired", expired.certificate(), expired.url()},
+    };
+    for (const auto& [what, trusted, url] : cases) {
+        HttpsClient client(trusted);
+        EXPECT_THAT(post(client, url).failure, HasSubstr("SSL")) << what;
+    }
+    EXPECT_TRUE(server.requests.empty() && expired.requests.empty());
+
+    HttpsClient client;
+    for (const std::string& url : {server.url("http://127.0.0.1"), std::string("file:///etc/passwd"), std::string()})
+        EXPECT_EQ(post(client, url).failure, "not an https address") << url;
+}
+
+TEST(HttpsClient, RefusesATrustFileWithoutACertificate) {
+    const TemporaryFolder folder;
+    EXPECT_THROW(HttpsClient(folder.path() / "missing"), std::runtime_error);
+    platform::replaceFile(folder.path() / "bad", "-----BEGIN CERTIFICATE-----\nAAAA\n-----END CERTIFICATE-----\n");
+    EXPECT_THROW(HttpsClient(folder.path() / "bad"), std::runtime_error);
+}
+
+TEST(HttpsClient, ABadReplyIsAFailureAndTheFormIsNotSentAgain) {
+    ScriptedServer server;
+    HttpsClient client(server.certificate());
+    const QByteArray largest(HttpsClient::largestReply, 'x');
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"no reply", ""},
+        {"not HTTP", "nonsense\r\n\r\n"},
+        {"cut off", httpReply("hello").chopped(2)},
+        {"error", httpReply("{}", "500 Oops")},
+        {"login wanted", httpReply("{}", "401 No\r\nWWW-Authenticate: Basic realm=\"x\"")},
+        {"redirect", httpReply("{}", "307 Go\r\nLocation: /elsewhere")},
+        {"too large", httpReply(largest + 'x')},
+        {"too large, unannounced", "HTTP/1.1 200 OK\r\n\r\n" + largest.repeated(3)},
+    };
+    for (const auto& [what, reply] : cases) {
+        server.reply = reply;
+        server.requests.clear();
+        EXPECT_THAT(post(client, server.url()).failure, testing::Not(testing::AnyOf("", "no answer in time"))) << what;
+        EXPECT_EQ(server.requests.size(), 1U) << what;
+    }
+    server.reply = httpReply(largest);
+    EXPECT_EQ(std::ssize(post(client, server.url()).body.value()), largest.size());
+}
+
+TEST(HttpsClient, GivesUpOnASilentOrStalledServer) {
+    ScriptedServer server;
+    server.hangsUp = false;
+    HttpsClient client(server.certificate());
+    client.setTimeLimit(300ms);
+    for (const QByteArray& reply : {QByteArray(), httpReply("hello").chopped(2)}) {
+        server.reply = reply;
+        EXPECT_EQ(post(client, server.url()).failure, "no answer in time");
+    }
+}
+
+TEST(HttpsClient, ACompletionMayDestroyItWhichDropsTheOthers) {
+    ScriptedServer silent;
+    silent.reply.clear();
+    silent.hangsUp = false;
+    auto client = std::make_unique<HttpsClient>(silent.certificate());
+    int completions = 0;
+    const auto destroy = [&](const HttpResult&) {
+        client.reset();
+        ++completions;
+    };
+    client->post(silent.url(), {}, destroy);
+    ASSERT_TRUE(waitUntil([&] { return !silent.requests.empty(); }));
+    client->post("", {}, destroy);
+    client->post("", {}, destroy);
+    ASSERT_TRUE(waitUntil([&] { return completions > 0; }));
+    EXPECT_FALSE(waitUntil([&] { return completions > 1; }, 100ms));
+}
+
+} // namespace
+} // namespace zingaroo::services_test
