@@ -1,0 +1,66 @@
+#include "platform/system/stderr_log.h"
+#include "tests/drive/commands.h"
+
+#include <iostream>
+#include <span>
+
+namespace {
+
+using zingaroo::harness::GameOptions;
+
+constexpr std::string_view usage = "usage: drive --data DIR [--size 1024x768] [--seed 1] [--now 1800000000] "
+                                   "[--server https://127.0.0.1:PORT --ca FILE]";
+
+zingaroo::ScreenSize parseSize(const std::string& text) {
+    constexpr int longestSide = 16384;
+    const std::size_t cross = text.find('x');
+    const zingaroo::ScreenSize size = {std::stoi(text),
+                                       cross == std::string::npos ? 0 : std::stoi(text.substr(cross + 1))};
+    if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > longestSide)
+        throw std::runtime_error("'" + text + "' is no screen size");
+    return size;
+}
+
+GameOptions parseOptions(std::span<char*> arguments) {
+    GameOptions options;
+    for (; arguments.size() >= 2; arguments = arguments.subspan(2)) {
+        const std::string name = arguments[0];
+        const std::string value = arguments[1];
+        if (name == "--data")
+            options.data = value;
+        else if (name == "--size")
+            options.size = parseSize(value);
+        else if (name == "--seed")
+            options.seed = std::stoull(value);
+        else if (name == "--now")
+            options.now = std::stoll(value);
+        else if (name == "--server")
+            options.server = value.substr(0, value.find_last_not_of('/') + 1);
+        else if (name == "--ca")
+            options.ca = value;
+        else
+            throw std::runtime_error("there is no option " + name);
+    }
+    if (!arguments.empty() || options.data.empty())
+        throw std::runtime_error("--data is needed, and every option takes a value");
+    if (!options.server.empty() && !options.server.starts_with("https://"))
+        throw std::runtime_error("the server's address must begin with https://");
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    zingaroo::platform::StderrLog log;
+    std::optional<zingaroo::harness::Game> game;
+    try {
+        GameOptions options = parseOptions(std::span(argv, argc).subspan(1));
+        options.log = &log;
+        game.emplace(std::move(options));
+    } catch (const std::exception& error) {
+        std::cerr << "drive: " << error.what() << '\n' << usage << '\n';
+        return 2;
+    }
+    for (std::string line; std::getline(std::cin, line);)
+        std::cout << zingaroo::harness::answer(*game, line) << std::endl;
+}

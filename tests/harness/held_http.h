@@ -1,0 +1,35 @@
+#pragma once
+
+#include "runtime/device/http.h"
+
+#include <deque>
+#include <memory>
+
+namespace zingaroo::harness {
+
+/// Sends requests at once but keeps their replies until the test asks for them, in the order they were sent.
+class HeldHttp final : public Http {
+public:
+    /// With a null `network`, every request fails.
+    explicit HeldHttp(Http* network) : network_(network) {}
+
+    void post(const std::string& url, const Form& form, Completion done) override;
+
+    /// Waits in real time for the replies, and unless `holding` delivers them, with those to any requests they cause.
+    void deliver();
+
+    bool holding = false;
+
+private:
+    struct Request {
+        Completion done;
+        std::optional<HttpResult> result;
+    };
+
+    void awaitReplies(int milliseconds) const;
+
+    Http* network_;
+    std::deque<std::shared_ptr<Request>> requests_;
+};
+
+} // namespace zingaroo::harness
