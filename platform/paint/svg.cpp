@@ -1,6 +1,5 @@
 #include "platform/paint/svg.h"
 
-#include <QBuffer>
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,41 +7,11 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-#include <algorithm>
-#include <cmath>
-
 namespace zingaroo::platform {
 namespace {
 
-// The emoji font holds bitmaps of exactly this size; any other size is scaled badly by the font engine.
-constexpr int emojiPixelSize = 109;
-constexpr QSize emojiImageSize(136, 128);
-constexpr std::string_view emojiScheme = "emoji:";
-
 // Outlines are taken from a large font and scaled, since pixel sizes are whole numbers.
 constexpr int outlinePixelSize = 200;
-
-QString emojiDataUri(QStringView codePoints) {
-    QString glyph;
-    for (const QStringView digits : codePoints.split(u'-')) {
-        const char32_t codePoint = digits.toUInt(nullptr, 16);
-        glyph += QString::fromUcs4(&codePoint, 1);
-    }
-    QFont font(QStringLiteral("Noto Color Emoji"));
-    font.setPixelSize(emojiPixelSize);
-
-    QImage image(emojiImageSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setFont(font);
-        painter.drawText(image.rect(), Qt::AlignCenter, glyph);
-    }
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    image.save(&png, "PNG", /*quality: uncompressed*/ 100);
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.data().toBase64());
-}
 
 QPainterPath textOutline(const QXmlStreamAttributes& attributes, const QString& text) {
     const double scale = attributes.value("font-size").toDouble() / outlinePixelSize;
@@ -82,8 +51,8 @@ QString pathData(const QPainterPath& path) {
     return data + u'Z';
 }
 
-/// Rewrites the two additions as plain SVG Tiny.
-QByteArray expandAdditions(const QByteArray& source) {
+/// Rewrites a drawing as plain SVG Tiny, its texts as paths.
+QByteArray toSvgTiny(const QByteArray& source) {
     QByteArray expanded;
     QXmlStreamReader reader(source);
     reader.setNamespaceProcessing(false);
@@ -102,13 +71,9 @@ QByteArray expandAdditions(const QByteArray& source) {
         if (isRoot && !attributes.hasAttribute("xmlns:xlink"))
             writer.writeAttribute("xmlns:xlink", "http://www.w3.org/1999/xlink");
         for (const QXmlStreamAttribute& attribute : attributes) {
-            const QStringView value = attribute.value();
-            if (!attribute.qualifiedName().endsWith(u"href"))
-                writer.writeAttribute(attribute.qualifiedName().toString(), value.toString());
-            else if (value.startsWith(QLatin1String(emojiScheme.data())))
-                writer.writeAttribute("xlink:href", emojiDataUri(value.mid(emojiScheme.size())));
-            else
-                writer.writeAttribute("xlink:href", value.toString());
+            // SVG Tiny knows a link only by its older name.
+            const QString name = attribute.qualifiedName().toString();
+            writer.writeAttribute(name == u"href" ? QStringLiteral("xlink:href") : name, attribute.value().toString());
         }
         if (isText) {
             writer.writeAttribute("fill-rule", "nonzero");
@@ -122,26 +87,20 @@ QByteArray expandAdditions(const QByteArray& source) {
 } // namespace
 
 QImage renderSvg(std::string_view source, const QTransform& toPixels, const QRect& area) {
-    QSvgRenderer renderer(expandAdditions(QByteArray::fromRawData(source.data(), std::ssize(source))));
+    QSvgRenderer renderer(toSvgTiny(QByteArray::fromRawData(source.data(), std::ssize(source))));
     if (!renderer.isValid() || area.isEmpty())
         return {};
 
-    // Bilinear sampling skips pixels when it shrinks a glyph, so small renderings are made larger and averaged down.
-    const double scale = std::min(std::abs(toPixels.m11()), std::abs(toPixels.m22()));
-    const bool shrinksGlyphs = scale < 1 && source.find(emojiScheme) != std::string_view::npos;
-    const int oversampling = !shrinksGlyphs ? 1 : scale < 0.5 ? 3 : 2;
-
-    QImage image(area.size() * oversampling, QImage::Format_ARGB32_Premultiplied);
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        painter.scale(oversampling, oversampling);
         painter.translate(-area.topLeft());
         painter.setTransform(toPixels, true);
         renderer.render(&painter, renderer.viewBoxF());
     }
-    return oversampling == 1 ? image : image.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
 }
 
 } // namespace zingaroo::platform

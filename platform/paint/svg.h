@@ -8,11 +8,10 @@
 
 namespace zingaroo::platform {
 
-/// Renders one of the game's drawings: SVG Tiny 1.2 with two additions.
+/// Renders one of the game's drawings, which are SVG Tiny 1.2.
 ///
-/// - `<text>` is set as outlines, so it takes gradients and joined strokes like any path. It reads `x`, `y`,
-///   `font-family`, `font-size`, `font-weight`, `letter-spacing` and `text-anchor` from the element itself.
-/// - `<image href="emoji:1F36C">` shows that glyph of the colour emoji font; a sequence is joined by "-".
+/// A `<text>` is set as outlines, so it takes gradients and joined strokes like any path. It reads `x`, `y`,
+/// `font-family`, `font-size`, `font-weight`, `letter-spacing` and `text-anchor` from the element itself.
 ///
 /// `toPixels` maps the drawing's viewBox coordinates to pixels, of which the result holds `area`.
 /// A drawing that cannot be read gives a null image.

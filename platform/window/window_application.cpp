@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QScreen>
 
+#include <sys/utsname.h>
+
 namespace zingaroo::platform {
 namespace {
 
@@ -52,7 +54,9 @@ std::string WindowApplication::cpuArchitecture() const {
 }
 
 std::string WindowApplication::operatingSystem() const {
-    return QSysInfo::prettyProductName().toStdString();
+    // The kernel's name, since that of a distribution need not say "Linux".
+    utsname system = {};
+    return uname(&system) == 0 ? std::string(system.sysname) + " " + system.release : "";
 }
 
 void WindowApplication::focusChanged(bool focused) {

@@ -123,6 +123,11 @@ Json get(Game& game, const std::string& path) {
     return state;
 }
 
+Json where(Game& game, const std::string& path) {
+    const Point middle = game.middleOf(path);
+    return {{"x", std::lround(middle.x)}, {"y", std::lround(middle.y)}};
+}
+
 Json bag(Game& game, const std::string& name) {
     return valueAnswer(game.started() ? bagByKeys(game.vars())[name] : Value());
 }
@@ -155,11 +160,25 @@ struct Command {
 };
 
 constexpr Command commands[] = {
-    {"put", put, false}, {"start", start, false}, {"wait", wait, false},   {"replies", replies, false},
-    {"tap", tap},        {"type", type},          {"swipe", swipe},        {"key", key},
-    {"app", app},        {"stops", stops, false}, {"billing", billing},    {"reward", reward},
-    {"get", get},        {"bag", bag, false},     {"store", store, false}, {"events", events, false},
-    {"tree", tree},      {"shot", shot},
+    {"put", put, false},
+    {"start", start, false},
+    {"wait", wait, false},
+    {"replies", replies, false},
+    {"tap", tap},
+    {"type", type},
+    {"swipe", swipe},
+    {"key", key},
+    {"app", app},
+    {"stops", stops, false},
+    {"billing", billing},
+    {"reward", reward},
+    {"get", get},
+    {"where", where},
+    {"bag", bag, false},
+    {"store", store, false},
+    {"events", events, false},
+    {"tree", tree},
+    {"shot", shot},
 };
 
 Json run(Game& game, const Words& words) {

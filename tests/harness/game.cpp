@@ -29,10 +29,6 @@ std::unique_ptr<Http> clientFor(const GameOptions& options) {
     return options.server.empty() ? nullptr : std::make_unique<platform::HttpsClient>(options.ca);
 }
 
-Point middleOf(const DisplayObject& object) {
-    return object.toStage().map(object.touchBounds().centre());
-}
-
 BuildSettings settingsFor(const GameOptions& options) {
     BuildSettings settings;
     settings.serverUrl = options.server;
@@ -106,13 +102,18 @@ void Game::runFrames(int count) {
 
 bool Game::tap(std::string_view path) {
     const bool reached = canReach(path);
-    tapAt(middleOf(require(path)));
+    tapAt(middleOf(path));
     return reached;
 }
 
 bool Game::canReach(std::string_view path) const {
     const DisplayObject* target = find(path);
-    return target && target->shown() && reaches(*target, stage_.hitTest(middleOf(*target)));
+    return target && target->shown() && reaches(*target, stage_.hitTest(middleOf(path)));
+}
+
+Point Game::middleOf(std::string_view path) const {
+    const DisplayObject& object = require(path);
+    return object.toStage().map(object.touchBounds().centre());
 }
 
 void Game::tapAt(Point point) {

@@ -71,6 +71,8 @@ public:
     bool tap(std::string_view path);
     /// Whether it is shown and such a tap would reach it.
     bool canReach(std::string_view path) const;
+    /// Where such a tap comes down, in stage units.
+    Point middleOf(std::string_view path) const;
     void tapAt(Point point);
     /// Taps the field and replaces its text by typing.
     void type(std::string_view path, std::string_view text);
