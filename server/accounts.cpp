@@ -4,8 +4,8 @@
 
 namespace zingaroo::server {
 
-Accounts::Accounts(Database& store) : database(store) {
-    database.run(R"(CREATE TABLE IF NOT EXISTS accounts (
+Accounts::Accounts(Database& store) : database_(store) {
+    database_.run(R"(CREATE TABLE IF NOT EXISTS accounts (
         id INTEGER PRIMARY KEY,
         name TEXT NOT NULL UNIQUE COLLATE NOCASE,
         password_hash TEXT NOT NULL,
@@ -17,9 +17,9 @@ Credentials Accounts::create() {
     constexpr int attempts = 100;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         Credentials issued = randomCredentials();
-        const auto inserted =
-            database.run("INSERT INTO accounts (name, password_hash) VALUES (?, ?) ON CONFLICT DO NOTHING RETURNING id",
-                         {issued.user, hashPassword(issued.password)});
+        const auto inserted = database_.run(
+            "INSERT INTO accounts (name, password_hash) VALUES (?, ?) ON CONFLICT DO NOTHING RETURNING id",
+            {issued.user, hashPassword(issued.password)});
         if (!inserted.empty()) {
             save({.id = inserted.front().whole(0), .progress = {}});
             return issued;
@@ -29,9 +29,9 @@ Credentials Accounts::create() {
 }
 
 Account Accounts::authenticate(const Credentials& credentials) {
-    const auto rows = database.run(R"(SELECT id, password_hash, credits, experience, level, next_bonus_time,
+    const auto rows = database_.run(R"(SELECT id, password_hash, credits, experience, level, next_bonus_time,
         fast_spins, boosts_2x, boosts_3x, boosts_4x, boosts_5x FROM accounts WHERE name = ?)",
-                                   {credentials.user});
+                                    {credentials.user});
     if (rows.empty() || !passwordMatches(credentials.password, rows.front().text(1)))
         throw Refusal("Wrong user name or password.");
     const Row& row = rows.front();
@@ -45,7 +45,7 @@ Account Accounts::authenticate(const Credentials& credentials) {
 
 void Accounts::save(const Account& account) {
     const auto& [credits, experience, level, nextBonusTime, boosts] = account.progress;
-    database.run(
+    database_.run(
         R"(UPDATE accounts SET credits = ?, experience = ?, level = ?, next_bonus_time = ?,
         fast_spins = ?, boosts_2x = ?, boosts_3x = ?, boosts_4x = ?, boosts_5x = ? WHERE id = ?)",
         {credits, experience, level, nextBonusTime, boosts[0], boosts[1], boosts[2], boosts[3], boosts[4], account.id});

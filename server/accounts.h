@@ -28,7 +28,7 @@ public:
     void save(const Account& account);
 
 private:
-    Database& database;
+    Database& database_;
 };
 
 } // namespace zingaroo::server

@@ -32,20 +32,20 @@ Seconds timeLeft(Board board, Seconds now) {
     return periodEnd(board, now) - now;
 }
 
-Boards::Boards(Database& store) : database(store) {
-    database.run(R"(CREATE TABLE IF NOT EXISTS winnings (
+Boards::Boards(Database& store) : database_(store) {
+    database_.run(R"(CREATE TABLE IF NOT EXISTS winnings (
         board INTEGER, period_end INTEGER, account INTEGER, won INTEGER NOT NULL,
         PRIMARY KEY (period_end, board, account)) STRICT, WITHOUT ROWID)");
-    database.run(R"(CREATE VIEW IF NOT EXISTS standings AS
+    database_.run(R"(CREATE VIEW IF NOT EXISTS standings AS
         SELECT board, period_end, account, name, won,
             row_number() OVER (PARTITION BY board, period_end ORDER BY won DESC, account) AS rank
         FROM winnings JOIN accounts ON accounts.id = account)");
 }
 
 void Boards::addWin(AccountId account, Credits win, Seconds now) {
-    database.run("DELETE FROM winnings WHERE period_end <= ?", {now});
+    database_.run("DELETE FROM winnings WHERE period_end <= ?", {now});
     for (const Board board : {Board::Hourly, Board::Daily, Board::Weekly})
-        database.run(
+        database_.run(
             "INSERT INTO winnings VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET won = min(won + excluded.won, ?)",
             {keyOf(board), periodEnd(board, now), account, win, largestNumber});
 }
@@ -53,16 +53,16 @@ void Boards::addWin(AccountId account, Credits win, Seconds now) {
 std::vector<Standing> Boards::leaders(Board board, Seconds now) {
     std::vector<Standing> standings;
     for (const Row& row :
-         database.run("SELECT rank, name, won FROM standings WHERE board = ? AND period_end = ? ORDER BY rank LIMIT ?",
-                      {keyOf(board), periodEnd(board, now), places}))
+         database_.run("SELECT rank, name, won FROM standings WHERE board = ? AND period_end = ? ORDER BY rank LIMIT ?",
+                       {keyOf(board), periodEnd(board, now), places}))
         standings.push_back(toStanding(row));
     return standings;
 }
 
 std::optional<Standing> Boards::standingOf(AccountId account, Board board, Seconds now) {
     const auto rows =
-        database.run("SELECT rank, name, won FROM standings WHERE board = ? AND period_end = ? AND account = ?",
-                     {keyOf(board), periodEnd(board, now), account});
+        database_.run("SELECT rank, name, won FROM standings WHERE board = ? AND period_end = ? AND account = ?",
+                      {keyOf(board), periodEnd(board, now), account});
     return rows.empty() ? std::nullopt : std::optional(toStanding(rows.front()));
 }
 

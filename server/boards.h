@@ -39,7 +39,7 @@ public:
     std::optional<Standing> standingOf(AccountId account, Board board, Seconds now);
 
 private:
-    Database& database;
+    Database& database_;
 };
 
 } // namespace zingaroo::server

@@ -30,16 +30,16 @@ constexpr std::time_t renewalMargin = std::time_t{30} * 86400;
 /// Keeps two servers that start together from leaving the key of one beside the certificate of the other.
 class DirectoryLock {
 public:
-    explicit DirectoryLock(const fs::path& directory) : descriptor(open(directory.c_str(), O_RDONLY | O_CLOEXEC)) {
+    explicit DirectoryLock(const fs::path& directory) : descriptor_(open(directory.c_str(), O_RDONLY | O_CLOEXEC)) {
         // A file system without locks is no reason not to start.
-        flock(descriptor, LOCK_EX);
+        flock(descriptor_, LOCK_EX);
     }
     DirectoryLock(const DirectoryLock&) = delete;
     DirectoryLock& operator=(const DirectoryLock&) = delete;
-    ~DirectoryLock() { close(descriptor); }
+    ~DirectoryLock() { close(descriptor_); }
 
 private:
-    int descriptor;
+    int descriptor_;
 };
 
 void require(bool succeeded) {

@@ -31,7 +31,7 @@ std::size_t randomBelow(std::size_t limit) {
     return value % limit;
 }
 
-template <typename Choices>
+template <class Choices>
 auto pick(const Choices& choices) {
     return choices[randomBelow(choices.size())];
 }

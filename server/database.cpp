@@ -35,10 +35,10 @@ Row readRow(sqlite3_stmt* statement) {
 
 } // namespace
 
-Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
     sqlite3* opened = nullptr;
     const int status = sqlite3_open(file.c_str(), &opened);
-    connection.reset(opened);
+    connection_.reset(opened);
     expect(status, SQLITE_OK);
     sqlite3_busy_timeout(opened, busyMilliseconds);
     // One write to the disk per spin, where the default journal takes several.
@@ -47,7 +47,7 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
 
 std::vector<Row> Database::run(const char* sql, std::initializer_list<Parameter> parameters) {
     sqlite3_stmt* prepared = nullptr;
-    expect(sqlite3_prepare_v2(connection.get(), sql, -1, &prepared, nullptr), SQLITE_OK);
+    expect(sqlite3_prepare_v2(connection_.get(), sql, -1, &prepared, nullptr), SQLITE_OK);
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
 
     int index = 0;
@@ -64,12 +64,12 @@ std::vector<Row> Database::run(const char* sql, std::initializer_list<Parameter>
 
 void Database::rollBack() noexcept {
     // Fails harmlessly when SQLite has already rolled back by itself, as it may on a full disk.
-    sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void Database::expect(int status, int expected) const {
     if (status != expected)
-        throw std::runtime_error(std::string("the server's database failed: ") + sqlite3_errmsg(connection.get()));
+        throw std::runtime_error(std::string("the server's database failed: ") + sqlite3_errmsg(connection_.get()));
 }
 
 } // namespace zingaroo::server

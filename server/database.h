@@ -34,7 +34,7 @@ public:
     std::vector<Row> run(const char* sql, std::initializer_list<Parameter> parameters = {});
 
     /// Keeps all of `work`'s changes or, if it throws, none. Other processes cannot write meanwhile.
-    template <typename Work>
+    template <class Work>
     auto transaction(Work work) {
         run("BEGIN IMMEDIATE");
         try {
@@ -51,7 +51,7 @@ private:
     void rollBack() noexcept;
     void expect(int status, int expected) const;
 
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };
 
 } // namespace zingaroo::server

@@ -34,14 +34,14 @@ Progress takeUsedBoosts(Progress progress, const Form& form) {
 } // namespace
 
 Endpoints::Endpoints(Database& store, Credentials anonymousIdentity, std::function<Seconds()> timeSource)
-    : database(store), accounts(store), boards(store), anonymous(std::move(anonymousIdentity)),
-      clock(std::move(timeSource)) {}
+    : database_(store), accounts_(store), boards_(store), anonymous_(std::move(anonymousIdentity)),
+      clock_(std::move(timeSource)) {}
 
 std::string Endpoints::answer(std::string_view path, std::string_view body) {
     try {
         const Form form(body);
-        const std::lock_guard lock(oneAtATime);
-        return database.transaction([&] { return dispatch(path, form, clock()); });
+        const std::lock_guard lock(oneAtATime_);
+        return database_.transaction([&] { return dispatch(path, form, clock_()); });
     } catch (const Refusal& refusal) {
         return errorReply(refusal.what());
     } catch (const std::exception& failure) {
@@ -69,16 +69,16 @@ std::string Endpoints::dispatch(std::string_view path, const Form& form, Seconds
 // The e-mail address and the social profile that may come along serve no purpose here, so they are not kept.
 std::string Endpoints::logIn(const Form& form, Seconds now) {
     if (form.has("a") && form.text("a") == "new")
-        return newAccountReply(accounts.create(), Progress{}, now);
-    return accountReply(accounts.authenticate({.user = form.text("u"), .password = form.text("p")}).progress, now);
+        return newAccountReply(accounts_.create(), Progress{}, now);
+    return accountReply(accounts_.authenticate({.user = form.text("u"), .password = form.text("p")}).progress, now);
 }
 
 std::string Endpoints::startMachine(const Form& form, Seconds now) {
-    return accountReply(accounts.authenticate(identityOf(form)).progress, now);
+    return accountReply(accounts_.authenticate(identityOf(form)).progress, now);
 }
 
 std::string Endpoints::settleSpin(const Form& form, Seconds now) {
-    auto [id, progress] = accounts.authenticate(identityOf(form));
+    auto [id, progress] = accounts_.authenticate(identityOf(form));
     const Credits cost = form.whole("cost", 0, largestNumber);
     const Credits win = readAmount(form, "win");
     const double experience = form.has("r") ? form.real("r", 0, static_cast<double>(largestNumber)) : 0;
@@ -89,19 +89,19 @@ std::string Endpoints::settleSpin(const Form& form, Seconds now) {
     if (form.whole("id", lobby, lastMachine) != lobby) {
         progress = addExperience(progress, experience);
         if (win > 0)
-            boards.addWin(id, win, now);
+            boards_.addWin(id, win, now);
     }
-    accounts.save({id, progress});
+    accounts_.save({id, progress});
     return accountReply(progress, now);
 }
 
 std::string Endpoints::grantBonus(const Form& form, Seconds now) {
-    auto [id, progress] = accounts.authenticate(identityOf(form));
+    auto [id, progress] = accounts_.authenticate(identityOf(form));
     if (form.has("b") || form.has("bv"))
         progress = addBoosts(progress, static_cast<Boost>(form.whole("b", 1, 5)), readAmount(form, "bv"));
     else
         progress = collectHourlyBonus(progress, now);
-    accounts.save({id, progress});
+    accounts_.save({id, progress});
     return accountReply(progress, now);
 }
 
@@ -115,17 +115,17 @@ std::string Endpoints::readBoards(const Form& form, Seconds now) {
     std::vector<BoardPage> pages;
     for (const Board board : {Board::Hourly, Board::Daily, Board::Weekly})
         pages.push_back({.board = board,
-                         .leaders = boards.leaders(board, now),
-                         .own = reader ? boards.standingOf(*reader, board, now) : std::nullopt});
+                         .leaders = boards_.leaders(board, now),
+                         .own = reader ? boards_.standingOf(*reader, board, now) : std::nullopt});
     return boardsReply(pages, now);
 }
 
 std::optional<AccountId> Endpoints::identifyReader(const Form& form) {
     const Credentials identity = identityOf(form);
     // The anonymous password ships with every copy of the game, so a plain comparison gives nothing away.
-    if (!anonymous.user.empty() && identity.user == anonymous.user && identity.password == anonymous.password)
+    if (!anonymous_.user.empty() && identity.user == anonymous_.user && identity.password == anonymous_.password)
         return std::nullopt;
-    return accounts.authenticate(identity).id;
+    return accounts_.authenticate(identity).id;
 }
 
 } // namespace zingaroo::server

@@ -36,12 +36,12 @@ private:
     /// The account that the form names; nothing for the anonymous identity. Refuses everyone else.
     std::optional<AccountId> identifyReader(const Form& form);
 
-    std::mutex oneAtATime;
-    Database& database;
-    Accounts accounts;
-    Boards boards;
-    Credentials anonymous;
-    std::function<Seconds()> clock;
+    std::mutex oneAtATime_;
+    Database& database_;
+    Accounts accounts_;
+    Boards boards_;
+    Credentials anonymous_;
+    std::function<Seconds()> clock_;
 };
 
 } // namespace zingaroo::server

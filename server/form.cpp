@@ -36,7 +36,7 @@ std::string_view takeUntil(std::string_view& text, char separator) {
     return head;
 }
 
-template <typename Number>
+template <class Number>
 Number readNumber(const std::string& name, const std::string& text, Number lowest, Number highest) {
     Number value{};
     const char* end = text.data() + text.size();
@@ -57,18 +57,18 @@ Form::Form(std::string_view body) {
         if (field.empty())
             continue;
         const std::string_view name = takeUntil(field, '=');
-        if (!fields.emplace(decode(name), decode(field)).second)
+        if (!fields_.emplace(decode(name), decode(field)).second)
             throw Refusal("The request repeats a field.");
     }
 }
 
 bool Form::has(const std::string& name) const {
-    return fields.contains(name);
+    return fields_.contains(name);
 }
 
 const std::string& Form::text(const std::string& name) const {
-    const auto field = fields.find(name);
-    if (field == fields.end())
+    const auto field = fields_.find(name);
+    if (field == fields_.end())
         throw Refusal("The field " + name + " is missing.");
     return field->second;
 }

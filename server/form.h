@@ -27,7 +27,7 @@ public:
     double real(const std::string& name, double lowest, double highest) const;
 
 private:
-    std::map<std::string, std::string> fields;
+    std::map<std::string, std::string> fields_;
 };
 
 } // namespace zingaroo::server

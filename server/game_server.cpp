@@ -29,13 +29,13 @@ GameServer::GameServer(ServerOptions options) {
         std::filesystem::permissions(options.directory, std::filesystem::perms::owner_all);
     if (!options.now)
         options.now = [] { return std::time(nullptr); };
-    parts = std::make_unique<Parts>(options);
+    parts_ = std::make_unique<Parts>(options);
 }
 
 GameServer::~GameServer() = default;
 
 int GameServer::port() const {
-    return parts->listener.port();
+    return parts_->listener.port();
 }
 
 std::string GameServer::url() const {
@@ -43,7 +43,7 @@ std::string GameServer::url() const {
 }
 
 std::filesystem::path GameServer::certificateFile() const {
-    return parts->files.certificate;
+    return parts_->files.certificate;
 }
 
 } // namespace zingaroo::server

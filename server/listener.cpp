@@ -59,25 +59,25 @@ void blockSignals() {
 } // namespace
 
 Listener::Listener(const CertificateFiles& files, int wantedPort, Endpoints& endpoints)
-    : http(std::make_unique<httplib::SSLServer>(files.certificate.c_str(), files.key.c_str())) {
-    if (!http->is_valid())
+    : http_(std::make_unique<httplib::SSLServer>(files.certificate.c_str(), files.key.c_str())) {
+    if (!http_->is_valid())
         throw std::runtime_error("cannot load the certificate " + files.certificate.string());
-    SSL_CTX_set_min_proto_version(http->ssl_context(), TLS1_2_VERSION);
-    connections.watch(*http->ssl_context());
+    SSL_CTX_set_min_proto_version(http_->ssl_context(), TLS1_2_VERSION);
+    connections_.watch(*http_->ssl_context());
 
-    http->new_task_queue = [] { return new httplib::ThreadPool(workerCount); };
+    http_->new_task_queue = [] { return new httplib::ThreadPool(workerCount); };
     // A connection kept alive would occupy a worker and keep it polling, and a handshake on loopback is cheap.
-    http->set_keep_alive_max_count(1);
-    http->set_tcp_nodelay(true);
-    route(*http, endpoints);
+    http_->set_keep_alive_max_count(1);
+    http_->set_tcp_nodelay(true);
+    route(*http_, endpoints);
     bind(wantedPort);
     start();
 }
 
 Listener::~Listener() {
-    http->stop();
-    connections.hangUp();
-    accepting.wait();
+    http_->stop();
+    connections_.hangUp();
+    accepting_.wait();
 }
 
 void Listener::bind(int wantedPort) {
@@ -86,16 +86,16 @@ void Listener::bind(int wantedPort) {
 
     // Instead of the library's SO_REUSEPORT, which would let a second server share the port.
     const auto listening = std::make_shared<int>(-1);
-    http->set_socket_options([listening](int socket) {
+    http_->set_socket_options([listening](int socket) {
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         *listening = socket;
     });
     if (wantedPort == 0)
-        boundPort = http->bind_to_any_port(host);
-    else if (http->bind_to_port(host, wantedPort))
-        boundPort = wantedPort;
-    if (boundPort <= 0)
+        boundPort_ = http_->bind_to_any_port(host);
+    else if (http_->bind_to_port(host, wantedPort))
+        boundPort_ = wantedPort;
+    if (boundPort_ <= 0)
         throw std::runtime_error(std::string("cannot listen on ") + host + ":" + std::to_string(wantedPort));
 
     // The library's backlog is 5; a connection beyond it would be put off for a second.
@@ -103,13 +103,13 @@ void Listener::bind(int wantedPort) {
 }
 
 void Listener::start() {
-    accepting = std::async(std::launch::async, [this] {
+    accepting_ = std::async(std::launch::async, [this] {
         blockSignals();
-        http->listen_after_bind();
+        http_->listen_after_bind();
     });
     // The library ignores a stop that comes before it is running.
-    while (!http->is_running())
-        if (accepting.wait_for(std::chrono::microseconds(100)) == std::future_status::ready)
+    while (!http_->is_running())
+        if (accepting_.wait_for(std::chrono::microseconds(100)) == std::future_status::ready)
             throw std::runtime_error("the server cannot accept connections");
 }
 

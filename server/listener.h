@@ -25,16 +25,16 @@ public:
     /// Breaks off the open connections and waits for the threads.
     ~Listener();
 
-    int port() const { return boundPort; }
+    int port() const { return boundPort_; }
 
 private:
     void bind(int wantedPort);
     void start();
 
-    OpenConnections connections;
-    std::unique_ptr<httplib::SSLServer> http;
-    int boundPort = 0;
-    std::future<void> accepting;
+    OpenConnections connections_;
+    std::unique_ptr<httplib::SSLServer> http_;
+    int boundPort_ = 0;
+    std::future<void> accepting_;
 };
 
 } // namespace zingaroo::server

@@ -9,17 +9,17 @@ namespace zingaroo::server {
 /// Lists a socket while it lives. OpenSSL owns it as extra data of the connection.
 class OpenConnections::Entry {
 public:
-    Entry(OpenConnections& list, int descriptor) : owner(list), socket(descriptor) {
-        const std::lock_guard lock(owner.mutex);
-        owner.sockets.insert(socket);
-        if (owner.hungUp)
-            shutdown(socket, SHUT_RDWR);
+    Entry(OpenConnections& list, int descriptor) : owner_(list), socket_(descriptor) {
+        const std::lock_guard lock(owner_.mutex_);
+        owner_.sockets_.insert(socket_);
+        if (owner_.hungUp_)
+            shutdown(socket_, SHUT_RDWR);
     }
     Entry(const Entry&) = delete;
     Entry& operator=(const Entry&) = delete;
     ~Entry() {
-        const std::lock_guard lock(owner.mutex);
-        owner.sockets.erase(socket);
+        const std::lock_guard lock(owner_.mutex_);
+        owner_.sockets_.erase(socket_);
     }
 
     static void onTlsEvent(const SSL* connection, int event, int /*result*/) {
@@ -35,8 +35,8 @@ public:
 private:
     static void destroy(void*, void* entry, CRYPTO_EX_DATA*, int, long, void*) { delete static_cast<Entry*>(entry); }
 
-    OpenConnections& owner;
-    int socket;
+    OpenConnections& owner_;
+    int socket_;
 };
 
 void OpenConnections::watch(SSL_CTX& context) {
@@ -45,9 +45,9 @@ void OpenConnections::watch(SSL_CTX& context) {
 }
 
 void OpenConnections::hangUp() {
-    const std::lock_guard lock(mutex);
-    hungUp = true;
-    for (const int socket : sockets)
+    const std::lock_guard lock(mutex_);
+    hungUp_ = true;
+    for (const int socket : sockets_)
         shutdown(socket, SHUT_RDWR);
 }
 

@@ -20,9 +20,9 @@ public:
 private:
     class Entry;
 
-    std::mutex mutex;
-    std::set<int> sockets;
-    bool hungUp = false;
+    std::mutex mutex_;
+    std::set<int> sockets_;
+    bool hungUp_ = false;
 };
 
 } // namespace zingaroo::server

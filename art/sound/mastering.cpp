@@ -31,7 +31,7 @@ Channel magnitudesOf(const Audio& audio) {
 }
 
 /// Keeps the gain from recovering faster than the time constant, in the direction of the iterators.
-template <typename Iterator>
+template <class Iterator>
 void slowRecovery(Iterator begin, Iterator end, double seconds, bool loop) {
     const auto rate = static_cast<float>(1 / (seconds * sampleRate));
     float gain = 1;

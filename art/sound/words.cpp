@@ -7,7 +7,7 @@
 namespace zingaroo::art {
 namespace {
 
-template <typename Number>
+template <class Number>
 Number parseWithin(std::string_view text, Number least, Number most, std::string_view kind) {
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
