@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+
 namespace zingaroo {
 namespace {
 
@@ -9,6 +11,29 @@ using Json = nlohmann::json;
 
 // Writing JSON out again is recursive, so the depth of what is read must be bounded.
 constexpr int deepestNesting = 64;
+
+/// Puts quotes round every number that no double can hold. The parser would refuse the whole text for one of them;
+/// as a text it spoils only its own member.
+std::string quoteOutsizeNumbers(std::string_view json) {
+    std::string quoted;
+    bool inText = false;
+    while (!json.empty()) {
+        const char first = json.front();
+        std::size_t length = inText && first == '\\' ? 2 : 1;
+        bool outsize = false;
+        if (first == '"') {
+            inText = !inText;
+        } else if (double number = 0; !inText && (first == '-' || (first >= '0' && first <= '9'))) {
+            const auto [end, error] = std::from_chars(json.data(), json.data() + json.size(), number);
+            length = std::max<std::size_t>(1, end - json.data());
+            outsize = error == std::errc::result_out_of_range;
+        }
+        const std::string_view token = json.substr(0, length);
+        quoted.append(outsize, '"').append(token).append(outsize, '"');
+        json.remove_prefix(token.size());
+    }
+    return quoted;
+}
 
 Value fromJson(const Json& json) {
     if (json.is_boolean())
@@ -41,7 +66,7 @@ std::optional<Values> readJsonObject(std::string_view text) {
         tooDeep = tooDeep || depth > deepestNesting;
         return !tooDeep;
     };
-    const Json json = Json::parse(text, watchDepth, /*allow_exceptions=*/false);
+    const Json json = Json::parse(quoteOutsizeNumbers(text), watchDepth, /*allow_exceptions=*/false);
     if (tooDeep || !json.is_object())
         return std::nullopt;
     Values values;

@@ -118,10 +118,10 @@ DisplayObject* Container::hitContent(Point point) {
 
 void Container::setOnDisplay(bool onDisplay) {
     DisplayObject::setOnDisplay(onDisplay);
-    // Over a copy, since a handler may add or remove children.
+    // Over a copy, since a handler may add or remove children. It may even take this container off again.
     for (const auto& child : Children(children_)) {
         if (child->parent_ == this)
-            child->setOnDisplay(onDisplay);
+            child->setOnDisplay(this->onDisplay());
     }
 }
 

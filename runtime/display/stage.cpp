@@ -26,6 +26,14 @@ Button* buttonAround(DisplayObject* object) {
     return nullptr;
 }
 
+/// Shares in the object and in all that hold it.
+Container::Children lineageOf(DisplayObject* object) {
+    Container::Children lineage;
+    for (; object; object = object->parent())
+        lineage.push_back(object->shared_from_this());
+    return lineage;
+}
+
 void dispatchSwipe(DisplayObject& touched, Swipe swipe) {
     // Gathered first, since a handler may take its own object out of the tree.
     std::vector<std::function<void(Swipe)>> handlers;
@@ -106,6 +114,8 @@ void Stage::release(Point point) {
     cancelTouch();
     if (!touched || !touched->onDisplay())
         return;
+    // A handler may take its screen apart after it has left the display, where nothing is retired any more.
+    const auto keepAlive = lineageOf(touched.get());
     if (const auto swipe = swipeBetween(touchedAt_, point)) {
         dispatchSwipe(*touched, *swipe);
     } else {

@@ -2,11 +2,10 @@
 #include "platform/storage/folder_documents.h"
 #include "platform/storage/instance_lock.h"
 #include "platform/storage/user_folders.h"
+#include "tests/harness/full_disk.h"
 #include "tests/platform/fixtures.h"
 
 #include <gmock/gmock.h>
-
-#include <sys/resource.h>
 
 #include <csignal>
 
@@ -15,25 +14,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+using harness::FullDisk;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-/// No file can grow beyond a few bytes while this lives, as on a full disk. Unlike permissions, it binds root too.
-class FullDisk {
-public:
-    FullDisk() {
-        ::getrlimit(RLIMIT_FSIZE, &former_);
-        const rlimit tight{4, former_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &tight);
-        std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FullDisk() { ::setrlimit(RLIMIT_FSIZE, &former_); }
-
-private:
-    rlimit former_{};
-};
 
 class FileStoreTest : public testing::Test {
 protected:
@@ -83,7 +68,6 @@ TEST_F(FileStoreTest, SetsEachDamagedFileAsideWhole) {
                                    "[1]",
                                    std::string(64, '\0'),
                                    "{\"name\": \"\xFF\"}",
-                                   R"({"coins": 1e999})",
                                    R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}"};
     for (const std::string& bytes : damaged) {
         ASSERT_TRUE(replaceFile(file, bytes));

@@ -1,0 +1,361 @@
+#include "platform/paint/painter.h"
+
+#include "runtime/display/bitmap.h"
+#include "runtime/display/text_field.h"
+#include "tests/harness/offscreen_qt.h"
+#include "tests/runtime/fixtures.h"
+
+#include <QPainter>
+
+#include <span>
+
+namespace zingaroo {
+namespace {
+
+using platform::Painter;
+using testing::IsEmpty;
+
+constexpr QSize onePixelPerUnit(800, 600);
+
+/// The most that any channel of any pixel differs.
+int difference(const QImage& one, const QImage& other) {
+    int most = 0;
+    if (one != other) {
+        const std::span ones(one.constBits(), one.sizeInBytes());
+        const std::span others(other.constBits(), other.sizeInBytes());
+        for (std::size_t i = 0; i < ones.size(); ++i)
+            most = std::max(most, std::abs(ones[i] - others[i]));
+    }
+    return most;
+}
+
+class PainterTest : public StageTest {
+protected:
+    PainterTest() { harness::startQt(); }
+
+    const QImage& paint(QSize size = onePixelPerUnit) {
+        painter.paint(size);
+        return painter.picture();
+    }
+
+    Rgb pixel(int x, int y) { return paint().pixel(x, y) & 0xFFFFFF; }
+
+    /// What is not black.
+    QRect ink(QSize size = onePixelPerUnit) {
+        const QImage& picture = paint(size);
+        QRect bounds;
+        for (int y = 0; y < picture.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            for (int x = 0; x < size.width(); ++x) {
+                if (row[x] & 0xFFFFFF)
+                    bounds |= QRect(x, y, 1, 1);
+            }
+        }
+        return bounds;
+    }
+
+    /// The picture of a field of 200 × 60 at (100, 100), alone on the stage.
+    QImage showText(const std::string& text, const TextStyle& style) {
+        root.removeChildren();
+        add<TextField>(root, 200, 60, style, text).setPosition({100, 100});
+        return paint().copy();
+    }
+
+    Painter painter{stage};
+};
+
+TEST_F(PainterTest, TheStageIsStretchedToThePictureAndStaysSharp) {
+    Container& group = add(root);
+    group.setPosition({100, 100});
+    group.setScale(2, 1);
+    addBox(group, {10, 20, 30, 40});
+    EXPECT_EQ(ink(), QRect(120, 120, 60, 40));
+    EXPECT_EQ(ink({2400, 300}), QRect(360, 60, 180, 20));
+    EXPECT_EQ(painter.picture().pixel(360, 60), qRgb(255, 0, 0));
+}
+
+TEST_F(PainterTest, ScrollWindowsCutWhatMovesBehindThem) {
+    for (const bool cached : {false, true}) {
+        root.removeChildren();
+        Container& outer = add(root);
+        outer.setCacheAsBitmap(cached);
+        outer.setPosition({100, 100});
+        outer.setScrollWindow({0, 0, 50, 80});
+        Container& inner = add(outer);
+        inner.setScrollWindow({20, -50, 100, 200});
+        Shape& strip = addBox(inner, {0, -30, 200, 60});
+        EXPECT_EQ(ink(), QRect(120, 100, 30, 30));
+        strip.setY(70);
+        EXPECT_EQ(ink(), QRect(120, 170, 30, 10));
+    }
+}
+
+TEST_F(PainterTest, ATintIsFlatAndKeepsTheArtsTransparency) {
+    Container& group = add(root);
+    addBox(group, {0, 0, 10, 10}, "fill='red'");
+    addBox(group, {20, 0, 10, 10}, "fill='blue' fill-opacity='0.2'");
+    group.setColorTransform({0x00FF00});
+    EXPECT_EQ(pixel(5, 5), 0x00FF00U);
+    EXPECT_EQ(pixel(15, 5), 0x000000U);
+    EXPECT_EQ(pixel(25, 5), 0x003300U);
+    group.setColorTransform({0x123456});
+    EXPECT_EQ(pixel(5, 5), 0x123456U);
+    group.setColorTransform({});
+    EXPECT_EQ(pixel(5, 5), 0xFF0000U);
+}
+
+TEST_F(PainterTest, AGlowLiesBeneathTheArtAndFadesOverItsBlur) {
+    addBox(root, {100, 100, 50, 50}).setFilters({GlowFilter{.color = 0x0000FF, .blur = {4, 8, 1}, .strength = 0.5}});
+    EXPECT_EQ(pixel(100, 125), 0xFF0000U);
+    // Half of the two fifths and the one fifth of the blur's width that lie on the art.
+    EXPECT_NEAR(pixel(99, 125), 51, 1);
+    EXPECT_NEAR(pixel(151, 125), 25.5, 1);
+    EXPECT_EQ(ink(), QRect(98, 96, 54, 58));
+    EXPECT_EQ(ink({1600, 1200}), QRect(196, 192, 108, 116));
+}
+
+TEST_F(PainterTest, ABevelLightsTheInsideOfTheUpperLeftEdgesAndShadesTheOthers) {
+    const BevelFilter bevel = {.distance = 3, .highlightColor = 0x00FF00, .shadowColor = 0x0000FF, .strength = 0.6};
+    addBox(root, {100, 100, 50, 50}).setFilters({bevel});
+    EXPECT_EQ(pixel(101, 125), 0x669900U);
+    EXPECT_EQ(pixel(125, 101), 0x669900U);
+    EXPECT_EQ(pixel(102, 125), 0xFF0000U);
+    EXPECT_EQ(pixel(148, 125), 0x660099U);
+    EXPECT_EQ(pixel(125, 148), 0x660099U);
+    EXPECT_EQ(ink(), QRect(100, 100, 50, 50));
+}
+
+TEST_F(PainterTest, FiltersLeaveNoSeamsAlongALongLine) {
+    // A staircase of equal steps: wherever the filters' work is divided, each step must look like the one before.
+    Container& line = add(root);
+    for (int step = 0; step < 100; ++step)
+        addBox(line, {50.0 + 7 * step, 50.0 + 5 * step, 12, 12});
+    line.setFilters({GlowFilter{.color = 0x0000FF, .blur = {4, 4, 1}},
+                     BevelFilter{.distance = 3, .highlightColor = 0x00FF00, .blur = {5, 2, 3}}});
+    const QImage& picture = paint();
+    const auto along = [&](int step) { return picture.copy(50 + 7 * step, 30 + 5 * step, 7, 50); };
+    for (int step = 6; step < 95; ++step)
+        ASSERT_LE(difference(along(step), along(5)), 1) << "step " << step;
+    EXPECT_EQ(ink().left(), 48);
+}
+
+TEST_F(PainterTest, ABitmapKeepsTheArtAsItWasWithoutTheSourcesOwnLooks) {
+    Container source;
+    Shape& box = addBox(source, {10, 10, 100, 20});
+    addBox(source, {10, 30, 10, 10}).setVisible(false);
+    source.setPosition({300, 300});
+    source.setVisible(false);
+    source.setFilters({GlowFilter{.color = 0xFFFFFF, .blur = {8, 8, 1}}});
+
+    auto& bitmap = add<Bitmap>(root, 50, 50);
+    bitmap.setPosition({100, 100});
+    EXPECT_TRUE(ink().isEmpty());
+    bitmap.draw(source, {-6, -5});
+    box.setY(0);
+    EXPECT_EQ(ink(), QRect(104, 105, 46, 20));
+    bitmap.dispose();
+    EXPECT_TRUE(ink().isEmpty());
+}
+
+TEST_F(PainterTest, TextIsAlignedInItsBox) {
+    for (const auto& [align, centre] : {std::pair{Align::Left, 115}, {Align::Centre, 200}, {Align::Right, 285}}) {
+        showText("H", {.size = 40, .align = align});
+        EXPECT_NEAR(ink().center().x(), centre, 2);
+        EXPECT_NEAR(ink().center().y(), 130, 2);
+    }
+}
+
+TEST_F(PainterTest, TextShrinksToFitAndIsCutOnlyAtItsSmallestSize) {
+    const QRect box(100, 100, 200, 60);
+    const TextStyle style = {.size = 40, .minimumSize = 20};
+    const auto capitalHeight = [&](std::size_t letters) {
+        showText(std::string(letters, 'H'), style);
+        EXPECT_TRUE(box.contains(ink())) << letters << " letters";
+        return ink().height();
+    };
+    const int full = capitalHeight(1);
+    EXPECT_EQ(capitalHeight(5), full);
+    EXPECT_THAT(capitalHeight(9), testing::AllOf(testing::Lt(full - 3), testing::Gt(full / 2 + 3)));
+    EXPECT_NEAR(capitalHeight(40), full / 2.0, 2);
+
+    EXPECT_NE(showText("HHHHHHHHE", style), showText("HHHHHHHHF", style));
+    const std::string tooLong(40, 'H');
+    EXPECT_EQ(showText(tooLong + "E", style), showText(tooLong + "F", style));
+}
+
+TEST_F(PainterTest, WrappedTextBreaksBetweenWordsAndKeepsToItsBox) {
+    const TextStyle style = {.size = 20, .wrap = true};
+    EXPECT_EQ(showText("HHHHHHHH HHHHHHHH", style), showText("HHHHHHHH\nHHHHHHHH", style));
+    std::string endless;
+    for (int word = 0; word < 500; ++word)
+        endless += "word ";
+    showText(endless, style);
+    EXPECT_TRUE(QRect(100, 100, 200, 60).contains(ink()));
+    EXPECT_GT(ink().height(), 30);
+}
+
+TEST_F(PainterTest, AMaskedFieldShowsNothingButItsLength) {
+    auto& field = add<TextField>(root, 200, 60, TextStyle{});
+    field.setMasked(true);
+    const auto shown = [&](std::string_view text) {
+        field.setText(text);
+        return paint().copy();
+    };
+    EXPECT_EQ(shown("abc"), shown("ë€😀"));
+    EXPECT_NE(shown("abc"), shown("abcd"));
+}
+
+TEST_F(PainterTest, OnlyWhatHasChangedIsRepainted) {
+    addBox(root, {0, 0, 800, 600}, "fill='gray'");
+    Shape& box = addBox(root, {100, 100, 20, 20});
+    auto& field = add<TextField>(root, 100, 30, TextStyle{}, "500");
+    Shape& hidden = addBox(root, {300, 300, 20, 20});
+    hidden.setVisible(false);
+    addBox(addClip(root, 10), {400, 400, 20, 20});
+    paint();
+    EXPECT_THAT(painter.paint(onePixelPerUnit), IsEmpty());
+
+    runFrames(3);
+    box.setPosition({100, 100});
+    field.setNumber(500);
+    hidden.setY(0);
+    EXPECT_THAT(painter.paint(onePixelPerUnit), IsEmpty());
+
+    box.setPosition({600, 500});
+    EXPECT_THAT(painter.paint(onePixelPerUnit),
+                testing::UnorderedElementsAre(QRect(100, 100, 20, 20), QRect(600, 500, 20, 20)));
+}
+
+/// Builds and changes a display tree by chance, in every way that shows.
+class Meddler {
+public:
+    Meddler(Stage& stage, std::uint64_t seed) : stage_(stage), random_(seed) {
+        for (int i = 0; i < 30; ++i)
+            addObject();
+    }
+
+    void changeSomething(bool poses) {
+        std::vector<DisplayObject*> objects;
+        gather(stage_.root(), objects);
+        DisplayObject& object = *objects[below(std::ssize(objects))];
+        switch (below(14)) {
+        case 0: object.setPosition(somewhere()); break;
+        case 1: object.setY(object.position().y + random_.next() * 4); break;
+        case 2: object.setScale(0.5 + random_.next(), 0.5 + random_.next()); break;
+        case 3: object.setVisible(below(3) > 0); break;
+        case 4: object.setAlpha(std::min(below(5) / 2.0, 1.0)); break;
+        case 5: below(2) ? object.bringToFront() : object.sendToBack(); break;
+        case 6: object.setFrames({1 + below(2), 2 + below(2)}); break;
+        case 7:
+            object.setScrollWindow({below(40) - 20.0, below(40) - 20.0, 50.5 + below(400), 50.5 + below(400)});
+            break;
+        case 8: changeEffects(object); break;
+        case 9: object.setPose(poses && below(2) ? Pose{0.5 + random_.next(), 1, below(8) * 20.0} : Pose{}); break;
+        case 10:
+            object.parent()->removeChild(object);
+            addObject();
+            addObject();
+            break;
+        case 11:
+            if (Container& home = someContainer(); !holds(object, home))
+                home.addChild(object.shared_from_this());
+            break;
+        default: changeContent(object);
+        }
+    }
+
+private:
+    int below(std::ptrdiff_t count) { return random_.randomRange(0, static_cast<int>(count) - 1); }
+    Point somewhere() { return {random_.next() * 400 - 50, random_.next() * 300 - 50}; }
+
+    static bool holds(const DisplayObject& object, const Container& other) {
+        const auto* container = dynamic_cast<const Container*>(&object);
+        return container && container->contains(other);
+    }
+
+    static void gather(const Container& container, std::vector<DisplayObject*>& objects) {
+        for (const auto& child : container.children()) {
+            objects.push_back(child.get());
+            if (const auto* inner = dynamic_cast<const Container*>(child.get()))
+                gather(*inner, objects);
+        }
+    }
+
+    Container& someContainer() {
+        std::vector<DisplayObject*> objects = {&stage_.root(), &stage_.root()};
+        gather(stage_.root(), objects);
+        std::erase_if(objects, [](DisplayObject* object) { return !dynamic_cast<Container*>(object); });
+        return static_cast<Container&>(*objects[below(std::ssize(objects))]);
+    }
+
+    void addObject() {
+        std::shared_ptr<DisplayObject> object;
+        switch (below(6)) {
+        case 0: object = std::make_shared<Clip>(stage_); break;
+        case 1: object = std::make_shared<TextField>(200, 60, TextStyle{.size = 40, .outlineWidth = 2}); break;
+        case 2: object = std::make_shared<Bitmap>(150, 150); break;
+        default: object = std::make_shared<Shape>(drawings_[0]);
+        }
+        changeContent(*object);
+        someContainer().addChild(object).setPosition(somewhere());
+    }
+
+    void changeContent(DisplayObject& object) {
+        const auto& drawing = drawings_[below(std::ssize(drawings_))];
+        if (auto* shape = dynamic_cast<Shape*>(&object)) {
+            shape->setDrawing(drawing);
+        } else if (auto* field = dynamic_cast<TextField*>(&object)) {
+            field->setNumber(below(100'000));
+        } else if (auto* bitmap = dynamic_cast<Bitmap*>(&object)) {
+            below(4) ? bitmap->draw(Shape(drawing), {1.0 * below(100), 1.0 * below(100)}) : bitmap->dispose();
+        } else if (auto* clip = dynamic_cast<Clip*>(&object)) {
+            clip->setTotalFrames(3);
+            clip->gotoAndPlay(1 + below(3));
+        }
+    }
+
+    void changeEffects(DisplayObject& object) {
+        switch (below(4)) {
+        case 0: object.setColorTransform({below(2) ? std::optional<Rgb>(below(0xFFFFFF)) : std::nullopt}); break;
+        case 1: object.setCacheAsBitmap(!object.cacheAsBitmap()); break;
+        case 2: object.setFilters({GlowFilter{.color = 0xFFFF00, .blur = {4.0 * below(5), 8, 1}}}); break;
+        default: object.setFilters({});
+        }
+    }
+
+    Stage& stage_;
+    SeededRandom random_;
+    std::array<std::shared_ptr<const Drawing>, 4> drawings_ = {
+        drawingOf({0, 0, 400, 300}, "<rect width='400' height='300' fill='navy'/>"),
+        drawingOf({0, 0, 100, 100}, "<rect width='100' height='100' fill='green'/>"),
+        drawingOf({-60, -60, 120, 120}, "<circle r='55' fill='red' fill-opacity='0.6'/>"),
+        drawingOf({0, 0, 300, 200}, "<path d='M5 5L295 195' stroke='cyan' stroke-width='8'/>"),
+    };
+};
+
+TEST_F(PainterTest, AfterAnyChangesThePictureIsAFreshPaintersAndTheDamageCoversThem) {
+    constexpr QSize size(440, 270);
+    for (const bool poses : {false, true}) {
+        root.removeChildren();
+        Meddler meddler(stage, poses ? 2 : 1);
+        QImage window = paint(size).copy();
+        for (int frame = 0; frame < 300; ++frame) {
+            for (int change = 0; change <= frame % 4; ++change)
+                meddler.changeSomething(poses);
+            if (frame % 5 == 0)
+                runFrames(1);
+
+            const std::vector<QRect> damage = painter.paint(size);
+            for (const QRect& rect : damage)
+                QPainter(&window).drawImage(rect, painter.picture(), rect);
+            ASSERT_EQ(difference(window, painter.picture()), 0) << "frame " << frame;
+
+            Painter fresh(stage);
+            fresh.paint(size);
+            ASSERT_EQ(difference(painter.picture(), fresh.picture()), 0) << "frame " << frame << ", poses " << poses;
+        }
+    }
+}
+
+} // namespace
+} // namespace zingaroo
