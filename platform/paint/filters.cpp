@@ -130,9 +130,22 @@ void apply(QImage& image, const BevelFilter& bevel, QSizeF scale) {
     }
 }
 
+void apply(QImage& image, const ColorTransform& colors) {
+    if (!colors.color || image.isNull())
+        return;
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), QColor::fromRgb(*colors.color));
+}
+
 } // namespace
 
-Raster applyFilters(const QImage& image, QPoint at, std::span<const Filter> filters, QSizeF scale) {
+Raster applyEffects(QImage image, QPoint at, std::span<const Filter> filters, const ColorTransform& colors,
+                    QSizeF scale) {
+    if (filters.empty()) {
+        apply(image, colors);
+        return Raster::trimmed(image, at);
+    }
     const QMargins reach = reachOf(filters, scale);
     Raster raster;
     for (int left = -reach.left(); left < image.width() + reach.right(); left += stripWidth) {
@@ -144,18 +157,10 @@ Raster applyFilters(const QImage& image, QPoint at, std::span<const Filter> filt
         QImage work = image.copy(area);
         for (const Filter& filter : filters)
             std::visit([&](const auto& each) { apply(work, each, scale); }, filter);
-
-        const QRect own = inkIn(work, QRect(left - area.left(), 0, stripWidth, work.height()) & work.rect());
-        if (!own.isEmpty())
-            raster.add({at + area.topLeft() + own.topLeft(), work.copy(own)});
+        apply(work, colors);
+        raster.add(work, at + area.topLeft(), QRect(left - area.left(), 0, stripWidth, work.height()) & work.rect());
     }
     return raster;
-}
-
-void applyTint(QImage& image, Rgb color) {
-    QPainter painter(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(image.rect(), QColor::fromRgb(color));
 }
 
 } // namespace zingaroo::platform

@@ -7,10 +7,9 @@
 
 namespace zingaroo::platform {
 
-/// The premultiplied `image`, lying at `at`, after each of the filters in turn. `scale` is its pixels per unit.
-Raster applyFilters(const QImage& image, QPoint at, std::span<const Filter> filters, QSizeF scale);
-
-/// Gives every pixel of the premultiplied `image` the one colour, keeping its alpha.
-void applyTint(QImage& image, Rgb color);
+/// The premultiplied `image`, lying at `at`, after each of the filters in turn and then the colour transform.
+/// `scale` is its pixels per unit.
+Raster applyEffects(QImage image, QPoint at, std::span<const Filter> filters, const ColorTransform& colors,
+                    QSizeF scale);
 
 } // namespace zingaroo::platform

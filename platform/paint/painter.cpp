@@ -1,8 +1,9 @@
 #include "platform/paint/painter.h"
 
+#include "platform/paint/gather.h"
 #include "runtime/display/stage.h"
 
-#include <QPainter>
+#include <span>
 
 namespace zingaroo::platform {
 namespace {
@@ -10,8 +11,47 @@ namespace {
 // How much may be kept of art that is not on show, in whole pictures: enough for the paylines and the win dialogs.
 constexpr int sparePictures = 5;
 
-qint64 pixelCount(const QRect& rect) {
-    return qint64{rect.width()} * rect.height();
+// The picture is repainted in bands of so many rows, which stay in the processor's cache from one sprite to the next.
+constexpr int bandHeight = 16;
+
+// Behind an opaque stretch narrower than this, painting what is hidden is quicker than painting around it.
+constexpr int narrowestCover = 256;
+
+/// The parts of the damage that lie in `band`, joined where they overlap so that nothing is painted twice.
+std::vector<QRect> damageIn(const QRect& band, std::span<const QRect> damageFromTheLeft) {
+    std::vector<QRect> parts;
+    for (const QRect& rect : damageFromTheLeft) {
+        if (!rect.intersects(band))
+            continue;
+        if (!parts.empty() && rect.left() <= parts.back().right() + 1)
+            parts.back() |= rect & band;
+        else
+            parts.push_back(rect & band);
+    }
+    return parts;
+}
+
+void repaint(const Surface& surface, const QRect& rect, std::span<const Sprite* const> sprites) {
+    if (rect.isEmpty())
+        return;
+    // Where a sprite is opaque, all beneath it is left out.
+    for (std::size_t index = sprites.size(); index-- > 0;) {
+        const int leastWidth = std::min(rect.width(), narrowestCover);
+        if (sprites[index]->area.width() < leastWidth)
+            continue;
+        const QRect solid = sprites[index]->solidIn(rect);
+        if (solid.width() < leastWidth)
+            continue;
+        for (const Sprite* sprite : sprites.subspan(index))
+            sprite->draw(surface, solid);
+        repaint(surface, QRect(rect.topLeft(), solid.bottomLeft() - QPoint(1, 0)), sprites);
+        repaint(surface, QRect(solid.topRight() + QPoint(1, 0), rect.bottomRight()), sprites);
+        return;
+    }
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        std::fill_n(surface.at(rect.left(), y), rect.width(), qRgb(0, 0, 0));
+    for (const Sprite* sprite : sprites)
+        sprite->draw(surface, rect);
 }
 
 } // namespace
@@ -22,7 +62,11 @@ const std::vector<QRect>& Painter::paint(QSize size) {
     if (size != picture_.size()) {
         cache_.clear();
         sprites_.clear();
+        floor_ = {};
         picture_ = QImage(size, QImage::Format_RGB32);
+        // There is no room for a picture of that size, or it has no pixels.
+        if (picture_.isNull())
+            return damage_;
         damage_.push_back(picture_.rect());
     } else if (root.revision() == paintedRevision_) {
         return damage_;
@@ -36,11 +80,11 @@ const std::vector<QRect>& Painter::paint(QSize size) {
     formerSprites_.clear();
     cache_.sweep(sparePictures * picture_.sizeInBytes());
 
-    if (!damage_.empty()) {
-        QPainter painter(&picture_);
-        for (const QRect& rect : damage_)
-            repaint(painter, rect);
-    }
+    floor_.update(sprites_, picture_.rect());
+    std::ranges::sort(damage_, {}, &QRect::left);
+    const Surface surface(picture_);
+    for (int top = 0; top < size.height(); top += bandHeight)
+        repaintBand(surface, {0, top, size.width(), bandHeight});
     return damage_;
 }
 
@@ -74,16 +118,20 @@ void Painter::addDamage(QRect rect) {
     damage_.push_back(rect);
 }
 
-void Painter::repaint(QPainter& painter, const QRect& rect) const {
-    const auto floor =
-        std::find_if(sprites_.rbegin(), sprites_.rend(), [&](const Sprite& sprite) { return sprite.hides(rect); });
-    if (floor == sprites_.rend()) {
-        painter.setOpacity(1);
-        painter.fillRect(rect, Qt::black);
-        drawSprites(painter, sprites_, rect);
-    } else {
-        drawSprites(painter, {floor.base() - 1, sprites_.end()}, rect);
+void Painter::repaintBand(const Surface& surface, const QRect& band) const {
+    const std::vector<QRect> parts = damageIn(band, damage_);
+    if (parts.empty())
+        return;
+    std::vector<const Sprite*> crossing;
+    crossing.reserve(sprites_.size());
+    if (floor_.sprite())
+        crossing.push_back(&*floor_.sprite());
+    for (const Sprite& sprite : std::span(sprites_).subspan(floor_.depth())) {
+        if (sprite.area.top() <= band.bottom() && sprite.area.bottom() >= band.top())
+            crossing.push_back(&sprite);
     }
+    for (const QRect& part : parts)
+        repaint(surface, part, crossing);
 }
 
 } // namespace zingaroo::platform

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/paint/sprites.h"
+#include "platform/paint/floor.h"
+#include "platform/paint/raster_cache.h"
 
 namespace zingaroo {
 class Stage;
@@ -22,7 +23,7 @@ public:
 private:
     void findDamage();
     void addDamage(QRect rect);
-    void repaint(QPainter& painter, const QRect& rect) const;
+    void repaintBand(const Surface& surface, const QRect& band) const;
 
     const Stage& stage_;
     RasterCache cache_;
@@ -30,6 +31,7 @@ private:
     std::uint64_t paintedRevision_ = 0;
     std::vector<Sprite> sprites_;
     std::vector<Sprite> formerSprites_;
+    Floor floor_;
     std::vector<QRect> damage_;
 };
 

@@ -6,46 +6,103 @@
 namespace zingaroo::platform {
 namespace {
 
+// A shorter opaque stretch is blended with the rest of its row sooner than it is copied by itself.
+constexpr int shortestSolid = 64;
+
 std::span<const QRgb> rowOf(const QImage& image, int y, int left, int width) {
     return {reinterpret_cast<const QRgb*>(image.constScanLine(y)) + left, static_cast<std::size_t>(width)};
 }
 
-bool isOpaque(const QImage& image) {
-    for (int y = 0; y < image.height(); ++y) {
-        if (!std::ranges::all_of(rowOf(image, y, 0, image.width()), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
-            return false;
+/// Without the transparent pixels at both ends.
+std::span<const QRgb> inkOf(std::span<const QRgb> pixels) {
+    const auto inked = [](QRgb pixel) { return pixel != 0; };
+    const auto first = std::ranges::find_if(pixels, inked);
+    return {first, std::find_if(pixels.rbegin(), std::make_reverse_iterator(first), inked).base()};
+}
+
+Piece::Row survey(std::span<const QRgb> pixels) {
+    const auto opaque = [](QRgb pixel) { return pixel >= 0xFF000000; };
+    const auto columnOf = [&](auto place) { return static_cast<int>(std::to_address(place) - pixels.data()); };
+    const auto ink = inkOf(pixels);
+    Piece::Row row{columnOf(ink.begin()), columnOf(ink.end()), columnOf(ink.end()), columnOf(ink.end())};
+    for (auto end = ink.begin(); end != ink.end();) {
+        const auto begin = std::find_if(end, ink.end(), opaque);
+        end = std::find_if_not(begin, ink.end(), opaque);
+        if (end - begin >= std::max(shortestSolid, row.solidEnd - row.solidBegin)) {
+            row.solidBegin = columnOf(begin);
+            row.solidEnd = columnOf(end);
+        }
     }
-    return true;
+    return row;
+}
+
+QImage borderedCopy(const QImage& image, const QRect& part) {
+    QImage copy(part.size().grownBy(Piece::border), image.format());
+    if (copy.isNull())
+        return copy;
+    copy.fill(Qt::transparent);
+    for (int y = 0; y < part.height(); ++y) {
+        std::ranges::copy(rowOf(image, part.top() + y, part.left(), part.width()),
+                          reinterpret_cast<QRgb*>(copy.scanLine(Piece::border.top() + y)) + Piece::border.left());
+    }
+    return copy;
 }
 
 } // namespace
 
+Piece::Piece(QImage image, QPoint at, const QRect& part)
+    : image_(std::move(image)), rect_(part.translated(at)), topLeft_(rowOf(image_, part.top(), part.left(), 0).data()),
+      stride_(image_.width()) {
+    rows_.reserve(part.height());
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        rows_.push_back(survey(rowOf(image_, y, part.left(), part.width())));
+}
+
+QRect Piece::solidIn(const QRect& area) const {
+    if (area.top() < rect_.top() || area.bottom() > rect_.bottom())
+        return {};
+    int begin = area.left();
+    int end = area.right() + 1;
+    for (const Row& each : std::span(rows_).subspan(area.top() - rect_.top(), area.height())) {
+        begin = std::max(begin, rect_.left() + each.solidBegin);
+        end = std::min(end, rect_.left() + each.solidEnd);
+        if (begin >= end)
+            return {};
+    }
+    return {begin, area.top(), end - begin, area.height()};
+}
+
 Raster Raster::trimmed(const QImage& image, QPoint at) {
     Raster raster;
-    const QRect ink = inkIn(image, image.rect());
-    if (ink.isEmpty())
-        return raster;
-    raster.add({at + ink.topLeft(), ink == image.rect() ? image : image.copy(ink)});
-    raster.opaque = isOpaque(raster.pieces.front().image);
+    raster.add(image, at, image.rect());
     return raster;
 }
 
-void Raster::add(Piece piece) {
-    bounds |= piece.rect();
-    bytes += piece.image.sizeInBytes();
-    pieces.push_back(std::move(piece));
+void Raster::add(const QImage& image, QPoint at, const QRect& area) {
+    const QRect ink = inkIn(image, area);
+    if (ink.isEmpty())
+        return;
+    const QRect bordered = ink + Piece::border;
+    // Fresh memory is slow to come by, so an image with little to spare is used as it is.
+    if (area == image.rect() && area.contains(bordered) && 4 * pixelCount(bordered) >= 3 * pixelCount(area)) {
+        pieces.emplace_back(image, at, ink);
+    } else {
+        QImage copy = borderedCopy(image, ink);
+        if (copy.isNull())
+            return;
+        pieces.emplace_back(std::move(copy), at + bordered.topLeft(), ink.translated(-bordered.topLeft()));
+    }
+    bounds |= pieces.back().rect();
+    bytes += pieces.back().bytes();
 }
 
 QRect inkIn(const QImage& image, const QRect& area) {
-    const auto inked = [](QRgb pixel) { return pixel != 0; };
     QRect ink;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto row = rowOf(image, y, area.left(), area.width());
-        const auto first = std::ranges::find_if(row, inked);
-        if (first == row.end())
-            continue;
-        const auto end = std::find_if(row.rbegin(), row.rend(), inked).base();
-        ink |= QRect(area.left() + static_cast<int>(first - row.begin()), y, static_cast<int>(end - first), 1);
+        if (const auto inked = inkOf(row); !inked.empty())
+            ink |=
+                QRect(area.left() + static_cast<int>(inked.data() - row.data()), y, static_cast<int>(inked.size()), 1);
     }
     return ink;
 }

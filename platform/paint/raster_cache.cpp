@@ -1,6 +1,9 @@
 #include "platform/paint/raster_cache.h"
 
+#include "platform/paint/parallel.h"
+
 #include <algorithm>
+#include <utility>
 
 namespace zingaroo::platform {
 namespace {
@@ -8,31 +11,49 @@ namespace {
 // Scales closer than one such step differ by less than a pixel across the stage, and share a raster.
 constexpr double scaleSteps = 2000;
 
+// Art that goes into a group's raster is kept by itself too only if small: a backdrop would be held twice.
+constexpr qsizetype largestPartKept = qsizetype{1} << 19;
+
 } // namespace
 
-RasterCache::Key::Key(const void* of, QSizeF scale, bool effects)
+RasterCache::Key::Key(const void* of, QSizeF scale, int which)
     : source(of), scaleX(qRound(scale.width() * scaleSteps)), scaleY(qRound(scale.height() * scaleSteps)),
-      withEffects(effects) {}
+      variant(which) {}
 
-std::shared_ptr<const Raster> RasterCache::find(const Key& key, std::uint64_t revision) {
+std::shared_ptr<const Raster> RasterCache::find(const Key& key, std::uint64_t revision, Use use) {
     const auto found = entries_.find(key);
     // An expired source has left its address to another.
     if (found == entries_.end() || found->second.revision != revision || found->second.source.expired())
         return nullptr;
     found->second.lastUsed = frame_;
+    found->second.everShown |= use == Use::Shown;
     return found->second.raster;
 }
 
-void RasterCache::keep(const Key& key, std::weak_ptr<const void> source, std::uint64_t revision,
-                       std::shared_ptr<const Raster> raster) {
-    entries_.insert_or_assign(key, Entry{std::move(source), revision, std::move(raster), frame_});
+void RasterCache::keep(const Key& key, std::weak_ptr<const void> source, std::uint64_t revision, Raster raster) {
+    entries_.insert_or_assign(key,
+                              Entry{std::move(source), revision, std::make_shared<Raster>(std::move(raster)), frame_});
+}
+
+void RasterCache::order(Order order) {
+    if (std::ranges::find(orders_, order.key, &Order::key) == orders_.end())
+        orders_.push_back(std::move(order));
+}
+
+void RasterCache::fillOrders() {
+    std::vector<Order> orders = std::exchange(orders_, {});
+    std::ranges::sort(orders, std::greater(), &Order::pixels);
+    std::vector<Raster> rasters(orders.size());
+    runInParallel(orders.size(), [&](std::size_t each) { rasters[each] = orders[each].render(); });
+    for (std::size_t each = 0; each < orders.size(); ++each)
+        keep(orders[each].key, orders[each].source, orders[each].revision, std::move(rasters[each]));
 }
 
 void RasterCache::sweep(qsizetype spareBytes) {
     qsizetype unseenBytes = 0;
     std::erase_if(entries_, [&](const auto& keyed) {
         const Entry& entry = keyed.second;
-        if (entry.source.expired())
+        if (entry.source.expired() || (!entry.everShown && entry.raster->bytes > largestPartKept))
             return true;
         if (entry.lastUsed != frame_)
             unseenBytes += entry.raster->bytes;

@@ -2,6 +2,7 @@
 
 #include "platform/paint/raster.h"
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -15,19 +16,37 @@ public:
         const void* source;
         int scaleX;
         int scaleY;
-        bool withEffects;
+        /// Tells apart the rasters of one source.
+        int variant;
 
-        Key(const void* of, QSizeF scale, bool effects = false);
+        Key(const void* of, QSizeF scale, int which = 0);
         bool operator==(const Key&) const = default;
     };
 
-    /// Null unless it was made from this revision of the source.
-    std::shared_ptr<const Raster> find(const Key& key, std::uint64_t revision);
-    void keep(const Key& key, std::weak_ptr<const void> source, std::uint64_t revision,
-              std::shared_ptr<const Raster> raster);
+    /// A raster that is wanted.
+    struct Order {
+        Key key;
+        std::weak_ptr<const void> source;
+        std::uint64_t revision;
+        /// A guess at the work, by which the largest are begun first.
+        double pixels;
+        /// Runs on another thread, beside the others, while the display tree stands still.
+        std::function<Raster()> render;
+    };
 
-    /// Ends a frame. Drops what belongs to sources that are gone, and the longest unseen of the rasters that this
-    /// frame did not use until those take no more than `spareBytes`.
+    enum class Use { Shown, InGroup };
+
+    /// Null unless it was made from this revision of the source.
+    std::shared_ptr<const Raster> find(const Key& key, std::uint64_t revision, Use use);
+    /// For a raster that is too quickly made to be worth ordering.
+    void keep(const Key& key, std::weak_ptr<const void> source, std::uint64_t revision, Raster raster);
+    /// Does nothing if the same is on order already.
+    void order(Order order);
+    /// Makes and keeps all that is on order.
+    void fillOrders();
+
+    /// Ends a frame. Drops what belongs to sources that are gone, large rasters that only went into a group's, and
+    /// the longest unseen of those that this frame did not use until they take no more than `spareBytes`.
     void sweep(qsizetype spareBytes);
     void clear() { entries_.clear(); }
 
@@ -37,6 +56,7 @@ private:
         std::uint64_t revision = 0;
         std::shared_ptr<const Raster> raster;
         std::uint64_t lastUsed = 0;
+        bool everShown = false;
     };
     struct Hash {
         std::size_t operator()(const Key& key) const {
@@ -45,6 +65,7 @@ private:
     };
 
     std::unordered_map<Key, Entry, Hash> entries_;
+    std::vector<Order> orders_;
     std::uint64_t frame_ = 0;
 };
 

@@ -87,20 +87,23 @@ QByteArray toSvgTiny(const QByteArray& source) {
 } // namespace
 
 QImage renderSvg(std::string_view source, const QTransform& toPixels, const QRect& area) {
-    QSvgRenderer renderer(toSvgTiny(QByteArray::fromRawData(source.data(), std::ssize(source))));
-    if (!renderer.isValid() || area.isEmpty())
-        return {};
-
     QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    return renderSvgOnto(image, area.topLeft(), source, toPixels, area) ? image : QImage();
+}
+
+bool renderSvgOnto(QImage& image, QPoint at, std::string_view source, const QTransform& toPixels, const QRect& area) {
     image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        painter.translate(-area.topLeft());
-        painter.setTransform(toPixels, true);
-        renderer.render(&painter, renderer.viewBoxF());
-    }
-    return image;
+    QSvgRenderer renderer(toSvgTiny(QByteArray::fromRawData(source.data(), std::ssize(source))));
+    if (!renderer.isValid() || image.isNull())
+        return false;
+
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.translate(-at);
+    painter.setClipRect(area);
+    painter.setTransform(toPixels, true);
+    renderer.render(&painter, renderer.viewBoxF());
+    return true;
 }
 
 } // namespace zingaroo::platform

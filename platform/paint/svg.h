@@ -17,4 +17,8 @@ namespace zingaroo::platform {
 /// A drawing that cannot be read gives a null image.
 QImage renderSvg(std::string_view source, const QTransform& toPixels, const QRect& area);
 
+/// The same into a premultiplied image that lies at `at`, which it clears first. Tells whether the drawing could be
+/// read.
+bool renderSvgOnto(QImage& image, QPoint at, std::string_view source, const QTransform& toPixels, const QRect& area);
+
 } // namespace zingaroo::platform

@@ -12,13 +12,16 @@ constexpr int layoutSize = 100;
 constexpr double lineSpacing = 1.2 * layoutSize;
 // No box holds more, and a server may send any amount.
 constexpr qsizetype longestText = 1000;
+// In stage units. From this size on it does not show that digits are placed by whole pixels.
+constexpr double smallestNumeral = 28;
 
 /// Lines of text in the units of the layout font.
 struct Layout {
     QStringList lines;
     double size = 0;
-    /// Set for an editable field, whose line scrolls: where the line and the caret are.
+    /// Where the line begins, if that is not for its alignment to say.
     std::optional<double> left = {};
+    /// Set for an editable field, whose line scrolls.
     std::optional<double> caretX = {};
 };
 
@@ -117,15 +120,15 @@ QBrush faceOf(const TextStyle& style, double baseline, double capHeight) {
     return gradient;
 }
 
-} // namespace
+QSizeF roomIn(const TextField& field) {
+    const Rect box = field.localBounds(Strokes::Included);
+    return {box.width - 2 * field.style().outlineWidth, box.height};
+}
 
-Raster renderText(const TextField& field, QSizeF scale) {
+Raster render(const TextField& field, const QFont& font, const Layout& layout, Lettering lettering, QSizeF scale) {
     const TextStyle& style = field.style();
     const Rect box = field.localBounds(Strokes::Included);
-    const QFont font = fontOf(style);
     const QFontMetricsF metrics(font);
-    const QSizeF room(box.width - 2 * style.outlineWidth, box.height);
-    const Layout layout = field.caret() ? scrolled(field, *field.caret(), metrics, room) : fitted(field, metrics, room);
     const double unit = layout.size / layoutSize;
 
     // Lines are centred by their capitals, which looks right whatever a face makes of its ascent and descent.
@@ -139,7 +142,7 @@ Raster renderText(const TextField& field, QSizeF scale) {
     letters.setFillRule(Qt::WindingFill);
     for (const QString& text : layout.lines) {
         const double baseline = baselineOf(lines.size());
-        const double spare = room.width() / unit - metrics.horizontalAdvance(text);
+        const double spare = roomIn(field).width() / unit - metrics.horizontalAdvance(text);
         QPainterPath& line = lines.emplace_back();
         line.setFillRule(Qt::WindingFill);
         line.addText(layout.left.value_or(leftOf(style.align, spare)), baseline, font, text);
@@ -151,7 +154,7 @@ Raster renderText(const TextField& field, QSizeF scale) {
     const QTransform toField = QTransform::fromTranslate(style.outlineWidth, 0).scale(unit, unit);
     const double margin = style.outlineWidth + 1;
     QRectF ink = toField.mapRect(letters.controlPointRect()).adjusted(-margin, -margin, margin, margin + style.depth);
-    if (layout.left)
+    if (layout.caretX)
         ink &= QRectF(0, ink.top(), box.width, ink.height());
     const QTransform toScreen = QTransform::fromScale(scale.width(), scale.height());
     const QRect area = toScreen.mapRect(ink).toAlignedRect();
@@ -161,9 +164,9 @@ Raster renderText(const TextField& field, QSizeF scale) {
     QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     const QTransform toPixels = toField * toScreen * QTransform::fromTranslate(-area.x(), -area.y());
-    if (style.outlineWidth > 0 || style.depth > 0)
+    if (lettering != Lettering::Face && (style.outlineWidth > 0 || style.depth > 0))
         drawRelief(image, toPixels, letters, style, unit, qRound(style.depth * scale.height()));
-    {
+    if (lettering != Lettering::Relief) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setTransform(toPixels);
@@ -171,6 +174,42 @@ Raster renderText(const TextField& field, QSizeF scale) {
             painter.fillPath(lines[line], faceOf(style, baselineOf(line), capHeight));
     }
     return Raster::trimmed(image, area.topLeft());
+}
+
+} // namespace
+
+Raster renderText(const TextField& field, QSizeF scale) {
+    const QFont font = fontOf(field.style());
+    const QFontMetricsF metrics(font);
+    const Layout layout =
+        field.caret() ? scrolled(field, *field.caret(), metrics, roomIn(field)) : fitted(field, metrics, roomIn(field));
+    return render(field, font, layout, Lettering::Both, scale);
+}
+
+std::optional<Numeral> numeralOf(const TextField& field, QSizeF scale) {
+    const TextStyle& style = field.style();
+    if (style.size < smallestNumeral || field.caret() ||
+        field.text().find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const QFontMetricsF metrics(fontOf(style));
+    const Layout layout = fitted(field, metrics, roomIn(field));
+    const QString& line = layout.lines.front();
+    if (layout.size < smallestNumeral || line.toStdString() != field.text())
+        return std::nullopt;
+
+    const double unit = layout.size / layoutSize;
+    const double left = leftOf(style.align, roomIn(field).width() / unit - metrics.horizontalAdvance(line));
+    Numeral numeral{layout.size, {}};
+    for (int count = 0; const char digit : field.text()) {
+        // Measured back from its end, so that the kerning before it counts.
+        const double before = metrics.horizontalAdvance(line, ++count) - metrics.horizontalAdvance(QLatin1Char(digit));
+        numeral.digits.push_back({digit, qRound((left + before) * unit * scale.width())});
+    }
+    return numeral;
+}
+
+Raster renderDigit(const TextField& field, char digit, double size, Lettering lettering, QSizeF scale) {
+    return render(field, fontOf(field.style()), {{QString(QLatin1Char(digit))}, size, 0.0}, lettering, scale);
 }
 
 } // namespace zingaroo::platform

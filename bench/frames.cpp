@@ -1,0 +1,164 @@
+// What frames of the real game cost at 1920 x 1080, advancing and painting together.
+// The figure that counts is the real time: the CPU column leaves out the threads that rasterise.
+
+#include "engine/themes.h"
+#include "tests/harness/player.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+namespace zingaroo {
+namespace {
+
+constexpr QSize screen(1920, 1080);
+
+/// Three of a kind on every line, so that the win is a mega win and no four or five of a kind.
+constexpr std::string_view megaWinStops = "6661 6661 6661 1234 1234";
+
+void require(bool holds, const char* what) {
+    if (!holds)
+        throw std::runtime_error(std::string("a benchmark missed its scene: ") + what);
+}
+
+/// A player who has every machine, and whom neither a new level nor an empty purse interrupts.
+class Veteran : public harness::Player {
+public:
+    Veteran() : Player({.size = {screen.width(), screen.height()}}) {
+        startLocal({{"l", 60}, {"nl", 1'000'000'000}, {"credits", 1'000'000}});
+    }
+
+    /// Tells whether the picture changed.
+    bool showFrame() {
+        runFrames(1);
+        return !painter_.paint(screen).empty();
+    }
+
+    /// Brings the picture up to date, so that the next frame bears only its own changes.
+    void catchUp() { painter_.paint(screen); }
+
+private:
+    platform::Painter painter_{stage()};
+};
+
+/// Times rounds of `frames` frames. Untimed are `prepare` before each round and a first round, which rasterises what
+/// is seen for the first time. After every frame `isTheScene` is told whether the picture changed, and must agree.
+template <class Prepare, class Check>
+void timeRounds(benchmark::State& state, Veteran& player, int frames, Prepare prepare, Check isTheScene) {
+    const auto beginRound = [&] {
+        prepare();
+        player.catchUp();
+    };
+    const auto playRound = [&] {
+        for (int frame = 0; frame < frames; ++frame)
+            require(isTheScene(player.showFrame()), "a frame was not of its kind");
+    };
+    beginRound();
+    playRound();
+    while (state.KeepRunningBatch(frames)) {
+        state.PauseTiming();
+        beginRound();
+        state.ResumeTiming();
+        playRound();
+    }
+}
+
+void FrameCopy(benchmark::State& state) {
+    const std::vector<QRgb> from(std::size_t{screen.width()} * screen.height(), 0xFF123456);
+    std::vector<QRgb> to(from.size());
+    for ([[maybe_unused]] const auto iteration : state) {
+        std::memcpy(to.data(), from.data(), from.size() * sizeof(QRgb));
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void FrameSpinning(benchmark::State& state) {
+    constexpr int framesBeforeFirstLanding = 60;
+    Veteran player;
+    player.openMachine();
+    const slotmachine& machine = *player.vars().embedSWF;
+    const auto startSpin = [&] {
+        player.runUntil([&] { return !machine.reelsTurning(); });
+        player.closeMachineDialogs();
+        player.stops.script.push_back(harness::parseStops(harness::losingStops));
+        player.press("embedSWF.spin_btn");
+        player.runFrames(1);
+        player.takeEvents();
+    };
+    const auto fiveTurn = [&](bool changed) {
+        const auto isLanding = [](const harness::Event& event) { return event.value.starts_with("stop"); };
+        return changed && machine.reelsTurning() && std::ranges::none_of(player.events, isLanding);
+    };
+    timeRounds(state, player, framesBeforeFirstLanding, startSpin, fiveTurn);
+}
+
+void FrameBusiest(benchmark::State& state) {
+    // The whole life of the dialog: it pops in, stands and fades.
+    constexpr int dialogFrames = 57;
+    Veteran player;
+    player.openMachine();
+    const auto clip = [&](const char* path) -> const Clip& { return dynamic_cast<Clip&>(*player.find(path)); };
+    const std::array shows = {&clip("embedSWF.pblinkmc"), &clip("embedSWF.megawindialog"), &clip("embedSWF.coindrop")};
+    const auto win = [&] {
+        player.wait(2);
+        player.closeMachineDialogs();
+        player.spin(megaWinStops, "embedSWF.betmax_btn");
+    };
+    const auto allPlay = [&](bool changed) {
+        return changed && std::ranges::all_of(shows, [](const Clip* show) { return show->shown() && show->playing(); });
+    };
+    timeRounds(state, player, dialogFrames, win, allPlay);
+}
+
+void FrameIdle(benchmark::State& state) {
+    // The countdowns change the picture once a second. A high frame rate leaves long rounds between their ticks.
+    constexpr int framesBetweenTicks = 2'900;
+    Veteran player;
+    player.openMachine();
+    player.application.frameRate = 3'000;
+    const auto passTick = [&] {
+        const std::uint64_t before = player.stage().root().revision();
+        player.runUntil([&] { return player.stage().root().revision() != before; });
+    };
+    timeRounds(state, player, framesBetweenTicks, passTick, [](bool changed) { return !changed; });
+}
+
+/// Each round is a new game that opens all its machines, so that no cache has seen them.
+void MachineSetUp(benchmark::State& state) {
+    constexpr double nearlyLoadedSeconds = 0.9;
+    while (state.KeepRunningBatch(machineCount)) {
+        state.PauseTiming();
+        {
+            Veteran player;
+            for (int machine = 1; machine <= machineCount; ++machine) {
+                player.press(machine <= machineCount / 2 ? "left" : "right");
+                player.press(numbered("slot", machine, "btn"));
+                player.wait(nearlyLoadedSeconds);
+                player.catchUp();
+                require(!player.find("embedSWF"), "the machine was set up early");
+
+                state.ResumeTiming();
+                player.runUntil([&] { return player.vars().embedSWF->onDisplay(); });
+                player.catchUp();
+                state.PauseTiming();
+
+                player.closeMachineDialogs();
+                player.press("embedSWF.gohome");
+                player.wait(0);
+                if (player.canReach("saledialog.closebtn"))
+                    player.press("saledialog.closebtn");
+            }
+        }
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(FrameCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameSpinning)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameBusiest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameIdle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MachineSetUp)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace zingaroo

@@ -1,0 +1,263 @@
+#include "platform/paint/gather.h"
+
+#include "platform/paint/filters.h"
+#include "platform/paint/parallel.h"
+#include "platform/paint/svg.h"
+#include "platform/paint/text.h"
+#include "runtime/display/bitmap.h"
+#include "runtime/display/container.h"
+
+#include <bit>
+
+namespace zingaroo::platform {
+namespace {
+
+const QRect everywhere(-1'000'000, -1'000'000, 2'000'000, 2'000'000);
+
+// A large drawing is rendered in slices on several threads. Each slice reads all of it again, so they are few.
+constexpr qint64 leastSlicePixels = 500'000;
+constexpr qint64 mostSlices = 4;
+
+// The cache's variants of a display object. Those of a field's digits follow.
+constexpr int ownPicture = 0;
+constexpr int withEffects = 1;
+
+int variantOf(char digit, Lettering lettering) {
+    return 2 * digit + static_cast<int>(lettering);
+}
+
+QRectF toQt(const Rect& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+bool hasEffects(const DisplayObject& object) {
+    return object.cacheAsBitmap() || object.colorTransform().color || !object.filters().empty();
+}
+
+Raster renderDrawing(const Drawing& drawing, QSizeF scale) {
+    const QTransform toPixels = QTransform::fromScale(scale.width(), scale.height());
+    const QRect area = pixelsOf(toPixels.mapRect(toQt(drawing.bounds)));
+    const QRect bordered = area + Piece::border;
+    QImage image(bordered.size(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+
+    const Surface surface(image, bordered.topLeft());
+    const qint64 slices = std::clamp<qint64>(pixelCount(area) / leastSlicePixels, 1, mostSlices);
+    const auto topOf = [&](qint64 slice) {
+        return bordered.top() + static_cast<int>(bordered.height() * slice / slices);
+    };
+    runInParallel(slices, [&](qint64 slice) {
+        const QPoint at(bordered.left(), topOf(slice));
+        QImage rows(reinterpret_cast<uchar*>(surface.at(at.x(), at.y())), bordered.width(), topOf(slice + 1) - at.y(),
+                    image.format());
+        renderSvgOnto(rows, at, drawing.svg, toPixels, area);
+    });
+    return Raster::trimmed(image, bordered.topLeft());
+}
+
+Raster renderGroup(const DisplayObject& group, std::span<const Sprite> parts, QSizeF scale) {
+    // A backdrop is a group of one drawing, whose pixels will do.
+    if (parts.size() == 1 && group.filters().empty() && !group.colorTransform().color) {
+        if (const auto& raster = parts.front().raster; parts.front() == Sprite{raster, raster->bounds})
+            return *raster;
+    }
+    Flattened flat(parts);
+    return applyEffects(std::move(flat.image), flat.at, group.filters(), group.colorTransform(), scale);
+}
+
+/// Its parts are let go at once: those of all the paylines together would fill eight pictures.
+Raster renderFiltered(const DisplayObject& group, QSizeF scale) {
+    RasterCache cache;
+    std::vector<Sprite> parts;
+    gatherSprites(group, scale, everywhere, cache, parts);
+    return renderGroup(group, parts, scale);
+}
+
+/// What an object inherits from its parents.
+struct Placement {
+    Transform toPicture;
+    /// Pixels per unit, poses aside.
+    QSizeF scale;
+    QRect window = everywhere;
+    double opacity = 1;
+    bool posed = false;
+    bool insideGroup = false;
+
+    static Placement upright(QSizeF scale) { return {{.a = scale.width(), .d = scale.height()}, scale}; }
+};
+
+/// Turns a tree into sprites, and orders from the cache the rasters that it has to leave out.
+class Gatherer final : DisplayVisitor {
+public:
+    Gatherer(RasterCache& cache, std::vector<Sprite>& sprites, const Placement& placement)
+        : cache_(cache), sprites_(sprites), placement_(placement) {}
+
+    /// Takes what the object draws, without its own placement and effects. Tells whether nothing was left out.
+    bool gatherContent(const DisplayObject& object) {
+        object.accept(*this);
+        return complete_;
+    }
+
+private:
+    void visit(const Container& container) override {
+        for (const auto& child : container.children()) {
+            if (child->visible() && child->present() && child->alpha() > 0)
+                gatherChild(*child);
+        }
+    }
+
+    void visit(const Shape& shape) override { addDrawing(shape.drawing()); }
+
+    void visit(const TextField& field) override {
+        const QSizeF scale = placement_.scale;
+        const RasterCache::Key key(&field, scale, ownPicture);
+        if (addCached(key, field.revision()))
+            return;
+        if (const auto numeral = numeralOf(field, scale)) {
+            assemble(key, field, *numeral);
+        } else {
+            cache_.order({key, field.weak_from_this(), field.revision(), pixelsIn(field),
+                          [&field, scale] { return renderText(field, scale); }});
+        }
+    }
+
+    void visit(const Bitmap& bitmap) override {
+        for (const auto& [drawing, transform] : bitmap.imprints()) {
+            Placement placement = placement_;
+            placement.toPicture = transform.then(placement_.toPicture);
+            placement.posed = placement.posed || transform.a != 1 || transform.d != 1;
+            Gatherer inner(cache_, sprites_, placement);
+            inner.addDrawing(drawing);
+            complete_ = complete_ && inner.complete_;
+        }
+    }
+
+    void gatherChild(const DisplayObject& child) {
+        Placement placement{
+            .toPicture = child.toParent().then(placement_.toPicture),
+            .scale = {placement_.scale.width() * child.scale().x, placement_.scale.height() * child.scale().y},
+            .window = placement_.window,
+            .opacity = placement_.opacity * child.alpha(),
+            .posed = placement_.posed || child.pose() != Pose{},
+            .insideGroup = placement_.insideGroup,
+        };
+        if (const auto& window = child.scrollWindow())
+            placement.window &= toQt(placement.toPicture.map(*window)).toRect();
+
+        Gatherer inner(cache_, sprites_, placement);
+        if (hasEffects(child))
+            inner.addGroup(child);
+        else
+            inner.gatherContent(child);
+        complete_ = complete_ && inner.complete_;
+    }
+
+    void addDrawing(const std::shared_ptr<const Drawing>& drawing) {
+        const RasterCache::Key key(drawing.get(), placement_.scale);
+        if (!addCached(key, 0)) {
+            cache_.order({key, drawing, 0, pixelsIn(drawing->bounds),
+                          [drawing, scale = placement_.scale] { return renderDrawing(*drawing, scale); }});
+        }
+    }
+
+    void addGroup(const DisplayObject& group) {
+        const QSizeF scale = placement_.scale;
+        const RasterCache::Key key(&group, scale, withEffects);
+        if (addCached(key, group.revision()))
+            return;
+        const auto order = [&](std::function<Raster()> render) {
+            cache_.order({key, group.weak_from_this(), group.revision(), pixelsIn(group), std::move(render)});
+        };
+        Placement inside = Placement::upright(scale);
+        inside.insideGroup = true;
+        if (!group.filters().empty())
+            order([&group, scale] { return renderFiltered(group, scale); });
+        else if (std::vector<Sprite> parts; Gatherer(cache_, parts, inside).gatherContent(group))
+            order([&group, parts = std::move(parts), scale] { return renderGroup(group, parts, scale); });
+    }
+
+    /// Keeps the numeral's raster if the cache has all its digits, and orders those that it lacks.
+    void assemble(const RasterCache::Key& key, const TextField& field, const Numeral& numeral) {
+        const QSizeF scale = placement_.scale;
+        const double size = numeral.size;
+        const auto revision = std::bit_cast<std::uint64_t>(size);
+        std::vector<Sprite> parts;
+        bool whole = true;
+        for (const Lettering lettering : {Lettering::Relief, Lettering::Face}) {
+            for (const Numeral::Digit& digit : numeral.digits) {
+                const RasterCache::Key digitKey(&field, scale, variantOf(digit.character, lettering));
+                if (const auto raster = cache_.find(digitKey, revision, RasterCache::Use::Shown)) {
+                    parts.push_back({raster, raster->bounds.translated(digit.left, 0), {digit.left, 0}});
+                } else {
+                    whole = false;
+                    cache_.order({digitKey, field.weak_from_this(), revision, 0,
+                                  [=, &field] { return renderDigit(field, digit.character, size, lettering, scale); }});
+                }
+            }
+        }
+        if (whole)
+            cache_.keep(key, field.weak_from_this(), field.revision(), Flattened(parts).trimmed());
+    }
+
+    double pixelsIn(const DisplayObject& object) const { return pixelsIn(object.localBounds(Strokes::Included)); }
+
+    double pixelsIn(const Rect& bounds) const {
+        return bounds.width * placement_.scale.width() * bounds.height * placement_.scale.height();
+    }
+
+    /// Tells whether the cache has it.
+    bool addCached(const RasterCache::Key& key, std::uint64_t revision) {
+        auto raster =
+            cache_.find(key, revision, placement_.insideGroup ? RasterCache::Use::InGroup : RasterCache::Use::Shown);
+        if (!raster) {
+            complete_ = false;
+            return false;
+        }
+        if (!raster->pieces.empty())
+            add(std::move(raster));
+        return true;
+    }
+
+    void add(std::shared_ptr<const Raster> raster) {
+        const Transform& world = placement_.toPicture;
+        Sprite sprite;
+        sprite.opacity = qRound(std::min(placement_.opacity, 1.0) * fullOpacity);
+        if (placement_.posed) {
+            const double scaleX = placement_.scale.width();
+            const double scaleY = placement_.scale.height();
+            const QTransform toPicture(world.a / scaleX, world.b / scaleX, world.c / scaleY, world.d / scaleY, world.dx,
+                                       world.dy);
+            if (!toPicture.isInvertible())
+                return;
+            sprite.toRaster = toPicture.inverted();
+            // Smoothing spreads the outermost pixels by half their size.
+            sprite.area = toPicture.mapRect(QRectF(raster->bounds).adjusted(-0.5, -0.5, 0.5, 0.5)).toAlignedRect();
+        } else {
+            sprite.shift = {qRound(world.dx), qRound(world.dy)};
+            sprite.area = raster->bounds.translated(sprite.shift);
+        }
+        sprite.area &= placement_.window;
+        sprite.raster = std::move(raster);
+        if (!sprite.area.isEmpty())
+            sprites_.push_back(std::move(sprite));
+    }
+
+    RasterCache& cache_;
+    std::vector<Sprite>& sprites_;
+    Placement placement_;
+    bool complete_ = true;
+};
+
+} // namespace
+
+void gatherSprites(const DisplayObject& root, QSizeF scale, const QRect& window, RasterCache& cache,
+                   std::vector<Sprite>& sprites) {
+    Placement placement = Placement::upright(scale);
+    placement.window = window;
+    // A group is ordered only once its parts are there, so each level of groups takes one more round.
+    for (sprites.clear(); !Gatherer(cache, sprites, placement).gatherContent(root); sprites.clear())
+        cache.fillOrders();
+}
+
+} // namespace zingaroo::platform
