@@ -32,6 +32,11 @@ constexpr Rgb darker(Rgb color, double share) {
     return mixed(color, black, share);
 }
 
+/// Whether white stands out against it better than black.
+constexpr bool isDark(Rgb color) {
+    return 0.3 * (color >> 16 & 0xFF) + 0.59 * (color >> 8 & 0xFF) + 0.11 * (color & 0xFF) < 128;
+}
+
 /// The same hue at a higher intensity, where `lighter` would turn it milky.
 constexpr Rgb brighter(Rgb color, double factor) {
     Rgb result = 0;

@@ -37,8 +37,8 @@ Clip& addLevelStar(const Studio& studio, Container& parent, const Rect& rect) {
     Clip& star = addClip(studio, parent, "levelstar");
     addStar(studio, star, rect);
     const double side = std::min(rect.width, rect.height);
-    const TextStyle style{.weight = 900, .size = std::max(14.0, side * 0.36), .minimumSize = 10, .color = goldInk};
-    addField(star, "startext", centred({rect.centre().x, rect.centre().y + side * 0.04}, side * 0.56, side / 2), style,
+    const TextStyle style{.weight = 900, .size = std::max(14.0, side * 0.33), .color = goldInk};
+    addField(star, "startext", centred({rect.centre().x, rect.centre().y + side * 0.04}, side * 0.68, side / 2), style,
              "1");
     return star;
 }
@@ -48,7 +48,9 @@ void drawLevelMeter(const Studio& studio, Clip& clip, const Rect& rect) {
     const Rect track{start, rect.y + rect.height * 0.25, rect.right() - start, rect.height * 0.58};
     const Rect bar = track.grown(-4.5);
     addPlaque(studio, clip, track);
+    addShape(studio, clip, meterFill(bar)).setAlpha(0.25);
     Shape& fill = addShape(studio, clip, meterFill(bar));
+    addText(clip, moved(bar, rect.height * 0.15, -0.5), outlinedStyle(14, 0x06280C), "NEXT LEVEL");
     addLevelStar(studio, clip, {rect.x, rect.y, rect.height, rect.height});
 
     // The bar begins beneath the star, and only what shows of it is measured.

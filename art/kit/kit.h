@@ -6,5 +6,7 @@
 #include "art/kit/emblems.h"
 #include "art/kit/motion.h"
 #include "art/kit/panels.h"
+#include "art/kit/poster.h"
+#include "art/kit/showcase.h"
 #include "art/kit/symbols.h"
 #include "art/kit/type.h"

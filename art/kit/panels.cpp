@@ -118,7 +118,7 @@ Container& addDialogFrame(const Studio& studio, Container& parent, const Rect& r
                           std::string titleName) {
     Container& frame = addGroup(parent);
     addPanel(studio, frame, rect, 24, 26);
-    const Rect band = centred({rect.centre().x, rect.y + 3}, std::min(rect.width - 140, 360.0), 50);
+    const Rect band = centred({rect.centre().x, rect.y + 3}, std::clamp(rect.width - 140, 210.0, 360.0), 50);
     addRibbon(studio, frame, band, studio.theme.button);
     addField(frame, std::move(titleName), inset(moved(band, 0, -2), 10, 0), headingStyle(studio.theme),
              std::move(title));

@@ -51,12 +51,6 @@ Shape& addPicture(const Studio& studio, Container& parent, const std::string& pa
     return addFitted(parent, studio.drawings.file(path), rect);
 }
 
-Shape& addEmoji(const Studio& studio, Container& parent, std::string_view codePoints, const Rect& rect) {
-    Canvas glyph({0, 0, 136, 128});
-    glyph.raw(svgFormat(R"(<image href="emoji:{}" x="0" y="0" width="136" height="128"/>)", codePoints));
-    return addFitted(studio, parent, glyph, rect);
-}
-
 TextField& addField(Container& parent, std::string name, const Rect& rect, const TextStyle& style, std::string text) {
     return addNamed(parent, std::make_shared<TextField>(rect.width, rect.height, style, std::move(text)),
                     std::move(name), rect.topLeft());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/kit/canvas.h"
+#include "art/kit/places.h"
 #include "art/studio.h"
 #include "runtime/display/animation.h"
 #include "runtime/display/text_field.h"
@@ -8,25 +9,6 @@
 // Each of these puts a new child on top of `parent`. An empty name leaves it nameless.
 
 namespace zingaroo::art {
-
-/// The rectangle of that size around a point.
-constexpr Rect centred(Point centre, double width, double height) {
-    return {centre.x - width / 2, centre.y - height / 2, width, height};
-}
-
-constexpr Rect moved(const Rect& rect, double right, double down) {
-    return {rect.x + right, rect.y + down, rect.width, rect.height};
-}
-
-/// Smaller by `across` on the left and the right, and by `down` at the top and the bottom.
-constexpr Rect inset(const Rect& rect, double across, double down) {
-    return {rect.x + across, rect.y + down, rect.width - 2 * across, rect.height - 2 * down};
-}
-
-/// The same size at the origin.
-constexpr Rect sizeOf(const Rect& rect) {
-    return {0, 0, rect.width, rect.height};
-}
 
 std::shared_ptr<const Drawing> drawingOf(const Studio& studio, const Canvas& canvas);
 
@@ -52,8 +34,6 @@ Shape& addShape(const Studio& studio, Container& parent, const Canvas& canvas, P
 Shape& addFitted(const Studio& studio, Container& parent, const Canvas& canvas, const Rect& rect);
 /// An SVG file below art/, fitted in the same way.
 Shape& addPicture(const Studio& studio, Container& parent, const std::string& path, const Rect& rect);
-/// A glyph of the emoji font ("1F381"), fitted in the same way.
-Shape& addEmoji(const Studio& studio, Container& parent, std::string_view codePoints, const Rect& rect);
 
 /// A text that the game writes.
 TextField& addField(Container& parent, std::string name, const Rect& rect, const TextStyle& style, std::string text);

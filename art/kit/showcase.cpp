@@ -35,6 +35,16 @@ Button& addCard(const Studio& studio, Container& parent, std::string name, const
     return card;
 }
 
+Shape& addTabMark(const Studio& studio, Container& parent, const Rect& tab) {
+    const Rect ring = sizeOf(tab);
+    Canvas canvas(ring.grown(14));
+    canvas.path(svgFormat("M{} {}h24l-12 11Z", ring.centre().x - 12, ring.bottom()), gold)
+        .boxOutline(ring.grown(-0.5), 14, Paint::down({{0, white}, {0.4, paleGold}, {1, gold}}), 6);
+    Shape& mark = addShape(studio, parent, canvas, tab.topLeft());
+    mark.setTouchable(false);
+    return mark;
+}
+
 void addMessageFrame(const Studio& studio, Container& parent, const MessageLayout& layout, std::string title,
                      std::string_view picture) {
     addDialogFrame(studio, parent, layout.frame, std::move(title));

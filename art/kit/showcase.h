@@ -15,17 +15,8 @@ Shape& addSpotlight(const Studio& studio, Container& parent, const Rect& rect, R
 /// A tile that is pressed as a whole. Its origin is the top left of `rect`; its content goes on `faceOf` it.
 Button& addCard(const Studio& studio, Container& parent, std::string name, const Rect& rect);
 
-/// The `index`th (from 0) of `count` equal columns of `rect` that lie `gap` apart.
-constexpr Rect columnOf(const Rect& rect, int index, int count, double gap) {
-    const double width = (rect.width - gap * (count - 1)) / count;
-    return {rect.x + index * (width + gap), rect.y, width, rect.height};
-}
-
-/// The same for rows.
-constexpr Rect rowOf(const Rect& rect, int index, int count, double gap) {
-    const double height = (rect.height - gap * (count - 1)) / count;
-    return {rect.x, rect.y + index * (height + gap), rect.width, height};
-}
+/// A ring of gold around the button at `tab`, with a pointer to what lies below. It takes no touches.
+Shape& addTabMark(const Studio& studio, Container& parent, const Rect& tab);
 
 /// The places in a dialog that has a picture on the left, words on the right and buttons along its foot.
 struct MessageLayout {

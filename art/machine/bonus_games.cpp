@@ -22,22 +22,29 @@ constexpr Rect card = inset(symbolCell, -3, -3);
 Point itemPosition(int index, int columns, int rows, Point pitch) {
     const int row = index / columns;
     const Point centre{400 + (index % columns - (columns - 1) / 2.0) * pitch.x,
-                       329 + (row - (rows - 1) / 2.0) * pitch.y};
+                       320 + (row - (rows - 1) / 2.0) * pitch.y};
     return centred(centre, symbolCell.width, symbolCell.height).topLeft();
 }
 
-void drawGameScene(const Studio& studio, Clip& clip, std::string title) {
+void drawGameScene(const Studio& studio, Clip& clip, std::string title, std::string hint) {
     addPicture(studio, clip, studio.theme.file("bonus.svg"), wholeStage);
-    const Rect board{150, 46, 500, 88};
+    // The prompt ends above the level dialog, which opens together with the match-pairs game.
+    const Rect board{150, 26, 500, 82};
     addPanel(studio, clip, board, 24);
-    addField(clip, "txtprizemessage", moved(inset(board, 18, 14), 0, 7), bodyStyle(22), "Good luck!");
-    const Rect band = centred({400, 35}, 340, 50);
+    addField(clip, "txtprizemessage", moved(inset(board, 18, 16), 0, 8), bodyStyle(20), "Good luck!");
+    const Rect band = centred({400, 26}, 340, 44);
     addRibbon(studio, clip, band, studio.theme.button);
-    addText(clip, moved(band, 0, -2), headingStyle(studio.theme, 34), std::move(title));
+    addText(clip, moved(band, 0, -2), headingStyle(studio.theme, 31), std::move(title));
+
+    const Rect foot = centred({400, 556}, 520, 42);
+    Container& help = addGroup(clip);
+    help.setFrames({1, playFrame});
+    addPlaque(studio, help, foot);
+    addField(help, "hinttxt", inset(foot, 16, 0), {.size = 19}, std::move(hint));
 
     Clip& ending = addClip(studio, clip, "pick_item_messageboard");
     ending.setFrames({resultFrame, resultFrame});
-    addButton(studio, ending, "btn_backtoreels", centred({400, 556}, 240, 58),
+    addButton(studio, ending, "btn_backtoreels", centred(foot.centre(), 240, 58),
               {.kind = ButtonKind::Primary, .caption = "Continue", .captionSize = 26});
 
     clip.setTotalFrames(resultFrame);
@@ -102,13 +109,13 @@ Clip& addLabel(const Studio& studio, Clip& clip, const Paint& rim, const Paint& 
 } // namespace
 
 void drawPickGame(const Studio& studio, Clip& clip) {
-    drawGameScene(studio, clip, "Pick a Prize");
+    drawGameScene(studio, clip, "Pick a Prize", "Every pick wins!");
     for (int number = 1; number <= pickItems; ++number)
         addPickItem(studio, clip, number);
 }
 
 void drawPairsGame(const Studio& studio, Clip& clip) {
-    drawGameScene(studio, clip, "Match the Pairs");
+    drawGameScene(studio, clip, "Match the Pairs", "Turn two cards. A pair wins, a miss costs a life.");
     Canvas shadow(card.grown(8));
     shadow.softBox(moved(card, 0, 2), 12, 5, black, 0.6);
     const Canvas face =

@@ -1,7 +1,4 @@
-#include "art/machine/dialogs.h"
-
 #include "art/kit/kit.h"
-#include "art/kit/showcase.h"
 #include "art/machine/stores.h"
 
 namespace zingaroo::art {
@@ -22,30 +19,40 @@ void addMilestoneView(const Studio& studio, Clip& dialog) {
     addText(view, layout.foot(), bodyStyle(18), "Visit the lobby to see all the machines that you have unlocked.");
 }
 
+/// `slotup`, which shows machine n on frame n.
+Clip& addUnlockedMachine(const Studio& studio, Clip& dialog) {
+    Clip& view = addClip(studio, dialog, "slotup", machineCount, layout.picture().centre());
+    for (int machine = 1; machine <= machineCount; ++machine)
+        addPoster(studio, view, themeOf(machine)).setFrames({machine, machine});
+    addIllustration(studio, view, "padlock_open", centred({posterArea.x + 4, posterArea.y + 22}, 72, 60));
+    return view;
+}
+
 void drawLevelDialog(const Studio& studio, Clip& clip) {
     clip.setTotalFrames(milestoneFrame);
     clip.stop();
     const Container& frame = addDialogFrame(studio, addClip(studio, clip, "bg"), layout.frame, {}, "title");
-    clip.setMotion([&title = frame.get<TextField>("title")](int shown) {
-        title.setText(shown < unlockedFrame    ? "Level Up!"
-                      : shown < milestoneFrame ? "New Machine!"
-                                               : "Congratulations!");
-    });
     addSpotlight(studio, addClip(studio, clip, "dialogbg"), layout.picture().grown(12));
 
     addLevelStar(studio, clip, layout.picture().grown(-10));
     addField(clip, "leveluptext", layout.words(), bodyStyle(23), "You have unlocked a higher bet!");
     addButton(studio, clip, "okaybtn", layout.button(), {.kind = ButtonKind::Primary, .caption = "OK"});
 
-    Clip& machine = addClip(studio, clip, "slotup");
-    addIllustration(studio, machine, "cabinet", layout.picture());
-    addIllustration(studio, machine, "padlock_open", centred({layout.picture().x + 30, 210}, 84, 70));
+    Clip& machine = addUnlockedMachine(studio, clip);
     addField(clip, "slotuptext", layout.words(), bodyStyle(23), "You have unlocked a new slot machine!");
     addButton(studio, clip, "playnow", layout.button(),
               {.kind = ButtonKind::Primary, .caption = "PLAY NOW!", .icon = Icon::Play});
 
     addMilestoneView(studio, clip);
     addCloseButton(studio, clip, "closebtn", layout.frame);
+
+    clip.setMotion(
+        [&title = frame.get<TextField>("title"), &level = clip.get<TextField>("startext"), &machine](int shown) {
+            title.setText(shown < unlockedFrame    ? "Level Up!"
+                          : shown < milestoneFrame ? "New Machine!"
+                                                   : "Congratulations!");
+            machine.gotoAndStop(static_cast<int>(level.number()) / levelsPerMachine + 1);
+        });
 }
 
 void drawJackpotDialog(const Studio& studio, Clip& clip) {
@@ -73,21 +80,21 @@ void drawSaleDialog(const Studio& studio, Clip& clip) {
     addCloseButton(studio, clip, "closebtn", layout.frame);
 }
 
-constexpr Family families[] = {
-    {"boostdialogmc", drawBoostStore},  {"buydialogmc", drawCoinStore},     {"jackpotdialogmc", drawJackpotDialog},
-    {"leveldialogmc", drawLevelDialog}, {"retrydialogmc", drawRetryDialog}, {"saledialogmc", drawSaleDialog},
-};
-
-} // namespace
-
 void drawRetryDialog(const Studio& studio, Clip& clip) {
-    // Large enough to hide the loading dialog, and small enough to leave the login panel's buttons free.
+    // It cannot be closed, so it leaves the close buttons of the other dialogs free.
     constexpr MessageLayout compact{{210, 186, 380, 216}};
     addDialogFrame(studio, clip, compact.frame, "No Connection");
     addIllustration(studio, clip, "offline", compact.picture());
     addText(clip, compact.words(), bodyStyle(), "The server cannot be reached. Please check your connection.");
     addButton(studio, clip, "retrybtn", compact.button(), {.kind = ButtonKind::Primary, .caption = "RETRY"});
 }
+
+constexpr Family families[] = {
+    {"boostdialogmc", drawBoostStore},  {"buydialogmc", drawCoinStore},     {"jackpotdialogmc", drawJackpotDialog},
+    {"leveldialogmc", drawLevelDialog}, {"retrydialogmc", drawRetryDialog}, {"saledialogmc", drawSaleDialog},
+};
+
+} // namespace
 
 std::span<const Family> dialogFamilies() {
     return families;

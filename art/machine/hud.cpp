@@ -19,17 +19,17 @@ struct HudLayout {
 };
 
 constexpr HudLayout largeLayout{
-    .credits = {17, 22, 168, 48},
-    .win = {191, 22, 140, 48},
-    .bet = {337, 22, 92, 48},
-    .timer = {435, 22, 122, 48},
-    .lines = {191, 76, 180, 48},
-    .coins = {377, 76, 180, 48},
-    .payTable = {16, 76, 76, 48},
-    .boosts = {96, 76, 90, 48},
-    .maxBet = {564, 28, 78, 86},
+    .credits = {17, 19, 168, 48},
+    .win = {191, 19, 140, 48},
+    .bet = {337, 19, 92, 48},
+    .timer = {435, 19, 122, 48},
+    .lines = {191, 72, 180, 48},
+    .coins = {377, 72, 180, 48},
+    .payTable = {16, 72, 76, 47},
+    .boosts = {96, 72, 90, 47},
+    .maxBet = {564, 26, 78, 88},
     .spin = {649, 19, 137, 103},
-    .ticker = {68, 131, 421, 26},
+    .ticker = {68, 128, 421, 28},
     .captionSize = 15,
 };
 
@@ -52,8 +52,8 @@ constexpr HudLayout smallLayout{
 void addReadout(const Studio& studio, Container& parent, const Rect& rect, std::string label, std::string name,
                 std::string text) {
     const double labelHeight = rect.height * 0.42;
-    addText(parent, {rect.x, rect.y + 1, rect.width, labelHeight}, labelStyle(studio.theme, rect.height * 0.3),
-            std::move(label));
+    addText(parent, {rect.x, rect.y + 1, rect.width, labelHeight},
+            labelStyle(studio.theme, std::max(14.0, rect.height * 0.3)), std::move(label));
     addField(parent, std::move(name), {rect.x + 4, rect.y + labelHeight - 2, rect.width - 8, rect.height - labelHeight},
              readoutStyle(studio.theme, rect.height * 0.52), std::move(text));
 }
@@ -89,9 +89,9 @@ void addStepper(const Studio& studio, Container& hud, const Rect& rect, const st
 void addHourlyBonus(const Studio& studio, Container& hud, const Rect& rect) {
     Container& face = faceOf(addButton(studio, hud, "timerbtn", rect, {.kind = ButtonKind::Gold, .radius = 15}));
     const double height = rect.height;
-    const double left = height * 0.78;
+    const double left = height * 0.86;
     const auto line = [&](double middle) { return Rect{left, height * middle - 10, rect.width - left - 7, 20}; };
-    addEmoji(studio, face, "1F381", {7, -1, height * 0.66, height});
+    addIllustration(studio, face, "gift", {2, -2, height * 0.9, height});
     addText(face, line(0.29), captionStyle(studio.theme, ButtonKind::Gold, height * 0.292), "HOURLY");
     addField(face, "bonustime", line(0.63), captionStyle(studio.theme, ButtonKind::Gold, height * 0.4), "00:00");
 }
@@ -142,6 +142,18 @@ struct BoostChoice {
     const char* caption;
 };
 
+/// `onmark`, which the game shows on a boost that is switched on.
+void addOnMark(const Studio& studio, Container& face, const Rect& whole) {
+    const Rect tag = centred({whole.centre().x, 0}, 46, 22);
+    Container& mark = addGroup(face, "onmark");
+    Canvas canvas(whole.grown(13));
+    canvas.boxOutline(whole.grown(-1.5), 17, Paint::down({{0, white}, {0.4, paleGold}, {1, gold}}), 6)
+        .box(tag.grown(1), 12, goldInk)
+        .box(tag, 11, Paint::down({{0, paleGold}, {1, gold}}));
+    addShape(studio, mark, canvas);
+    addText(mark, tag, captionStyle(studio.theme, ButtonKind::Gold, 16), "ON");
+}
+
 void addBoostChoice(const Studio& studio, Container& panel, const Rect& rect, const BoostChoice& choice) {
     Container& face = faceOf(addButton(studio, panel, choice.button, rect, {.radius = 18}));
     const Rect icon{8, 9, 56, 56};
@@ -149,17 +161,18 @@ void addBoostChoice(const Studio& studio, Container& panel, const Rect& rect, co
         addFastBoostClip(studio, face, choice.icon, icon);
     else
         addWinBoostClip(studio, face, choice.icon, icon);
-    const Rect count{icon.right() + 1, 23, rect.width - icon.right() - 10, 29};
+    const Rect count{icon.right() + 1, 14, rect.width - icon.right() - 11, 46};
     addWell(studio, face, count, 9);
-    addField(face, choice.count, inset(count, 2, 0), readoutStyle(studio.theme, 20), "0");
+    addReadout(studio, face, count, "LEFT", choice.count, "0");
     addText(face, {6, 64, rect.width - 12, 20}, captionStyle(studio.theme, ButtonKind::Ordinary, 16), choice.caption);
+    addOnMark(studio, face, sizeOf(rect));
 }
 
 } // namespace
 
 void drawLargeHud(const Studio& studio, Clip& clip) {
     drawHud(studio, clip, largeLayout);
-    addMuteSwitch(studio, clip, {17, 126, 44, 35});
+    addMuteSwitch(studio, clip, {17, 123, 44, 36});
 }
 
 void drawSmallHud(const Studio& studio, Clip& clip) {
@@ -177,12 +190,9 @@ void drawBoostPanel(const Studio& studio, Clip& clip) {
     // Taller than the control panel, to cover the indicators that stand out of it.
     addPanel(studio, clip, inset(console, 0, -3), 26);
     addText(clip, {24, 16, 150, 38}, aligned(headingStyle(studio.theme, 30), Align::Left), "Boosts");
-    addText(clip, {150, 20, 570, 32}, bodyStyle(17), "Tap a boost to switch it on or off. Each paid spin uses one.");
-    Rect place{16, 60, 124, 96};
-    for (const BoostChoice& choice : choices) {
-        addBoostChoice(studio, clip, place, choice);
-        place.x += place.width + 5;
-    }
+    addText(clip, {150, 18, 570, 30}, bodyStyle(17), "Tap a boost to switch it on or off. Each paid spin uses one.");
+    for (int index = 0; const BoostChoice& choice : choices)
+        addBoostChoice(studio, clip, columnOf({16, 62, 640, 95}, index++, std::ssize(choices), 5), choice);
     addButton(studio, clip, "boosts_btn", {666, 74, 118, 82},
               {.kind = ButtonKind::Primary, .caption = "GET\nMORE", .captionSize = 23, .radius = 22});
     addButton(studio, clip, "closebtn", {736, 18, 48, 48},

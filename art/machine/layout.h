@@ -1,10 +1,8 @@
 #pragma once
 
-#include "runtime/geometry.h"
+#include "art/kit/places.h"
 
 namespace zingaroo::art {
-
-inline constexpr Rect wholeStage{0, 0, 800, 600};
 
 // Where the game puts the origins of a machine's clips, on the stage.
 inline constexpr Point holderOrigin{72, 106};
@@ -19,7 +17,7 @@ inline constexpr Rect reelField{0, 0, 656, 330};
 
 /// A rectangle of the stage in the coordinates of a clip that lies at `origin`.
 constexpr Rect seenFrom(Point origin, const Rect& onStage) {
-    return {onStage.x - origin.x, onStage.y - origin.y, onStage.width, onStage.height};
+    return moved(onStage, -origin.x, -origin.y);
 }
 
 } // namespace zingaroo::art

@@ -7,12 +7,15 @@ namespace zingaroo::art {
 namespace {
 
 constexpr double fingerSize = 44;
-constexpr Rgb jackpotRed = 0xC8142C;
+constexpr Rgb jackpotRed = 0xB80F26;
 
-/// Lets a button that has to be flat take a whole finger.
-Button& reachable(Button& button) {
+/// All that there is room for around the store bar's buttons, at the foot of the stage.
+constexpr double barReach = 38;
+
+/// Lets a button that has to be flat take a whole finger, or as much of one as `reach`.
+Button& reachable(Button& button, double reach = fingerSize) {
     const Rect area = button.touchBounds();
-    button.setHitArea(centred(area.centre(), area.width, std::max(area.height, fingerSize)));
+    button.setHitArea(centred(area.centre(), area.width, std::max(area.height, reach)));
     return button;
 }
 
@@ -23,7 +26,8 @@ void addSaleText(const Studio& studio, Container& bar, std::string name, const R
 }
 
 void addBuyButton(const Studio& studio, Container& bar, const Rect& rect) {
-    Container& face = faceOf(reachable(addButton(studio, bar, "buybtn", rect, {.kind = ButtonKind::Primary})));
+    Container& face =
+        faceOf(reachable(addButton(studio, bar, "buybtn", rect, {.kind = ButtonKind::Primary}), barReach));
     const double coin = rect.height * 0.74;
     addCoin(studio, face, {rect.height * 0.16, -0.5, coin, rect.height});
     addText(face, {coin + 4, -1.5, rect.width - coin - 12, rect.height},
@@ -78,7 +82,7 @@ void drawStoreBar(const Studio& studio, Clip& clip) {
     addText(clip, inset(offer, 8, 0), labelStyle(studio.theme), "Need more credits?");
     // The sale's two buttons meet, so that they hide the text beneath.
     for (const auto& [name, rect] : {std::pair{"salebtn", sale}, {"saletbtn", countdown}})
-        reachable(addButton(studio, clip, name, rect, {.kind = ButtonKind::Alert, .radius = 9}));
+        reachable(addButton(studio, clip, name, rect, {.kind = ButtonKind::Alert, .radius = 9}), barReach);
     addSaleText(studio, clip, "saletxt", sale, "SALE!");
     addSaleText(studio, clip, "salettxt", countdown, "60:00");
     addBuyButton(studio, clip, {countdown.right() + 1, bar.y, bar.right() - countdown.right() - 1, bar.height});

@@ -7,10 +7,13 @@
 namespace zingaroo::art {
 namespace {
 
-constexpr double lineWidth = 5;
-constexpr double endDotRadius = 4;
+constexpr double lineWidth = 5.8;
+constexpr double edgeWidth = 1.2;
+constexpr double gleamWidth = 1.7;
+constexpr double endDotRadius = 6;
 
-/// How far below the middle of its rows each line runs. No two that share a stretch lie within 8 of each other.
+/// How far below the middle of its rows each line runs. No two that share a stretch lie within 8 of each other,
+/// so at most their edges meet.
 constexpr std::array<double, paylineArt.size()> lanes{0,   0,  0,  -8,  -8, 18,  -32, -16, -16, 34, 8, -24, 16,
                                                       -34, 26, 26, -24, 16, -32, 24,  8,   -16, -8, 8, -24};
 
@@ -20,6 +23,7 @@ constexpr MarkerColumn leftMarkers{14, 8, 2, 18, 7, 22, 1, 11, 16, 19, 9, 3, 13}
 constexpr MarkerColumn rightMarkers{12, 4, 24, 20, 17, 23, 1, 6, 10, 25, 5, 21, 15};
 constexpr int secondMarkerOfLineOne = 26;
 
+constexpr int litFrame = 2;
 constexpr Rect markerArea = centred({}, 28, 24);
 
 std::optional<Point> markerOf(int line, bool left) {
@@ -61,10 +65,17 @@ std::shared_ptr<const Drawing> lineDrawing(const Studio& studio, int line) {
         data += (data.empty() ? "M" : "L") + svgValue(point);
         bounds = bounds.united(Rect{point.x, point.y}.grown(endDotRadius));
     }
+    // Either the line or its edge stands out against any reel.
+    const Rgb edge = isDark(color) ? white : darker(color, 0.75);
     Canvas canvas(bounds);
-    canvas.stroke(data, color, lineWidth)
-        .circle(course.front(), endDotRadius, color)
-        .circle(course.back(), endDotRadius, color);
+    for (const auto& [paint, margin] : {std::pair{edge, 0.0}, {color, edgeWidth}}) {
+        canvas.stroke(data, paint, lineWidth + 2 * (edgeWidth - margin))
+            .circle(course.front(), endDotRadius - margin, paint)
+            .circle(course.back(), endDotRadius - margin, paint);
+    }
+    // The game's bevel shades both edges and spares the middle, so a dark line needs a gleam there too.
+    if (isDark(color))
+        canvas.stroke(data, {white, 0.7}, gleamWidth);
     return studio.drawings.elements(bounds, canvas.elements(), endDotRadius);
 }
 
@@ -104,23 +115,22 @@ void drawPaylineLayer(const Studio& studio, Clip& clip) {
 }
 
 void drawPaylineMarker(const Studio& studio, Clip& clip) {
-    const Theme& theme = studio.theme;
-    const Rect face = markerArea.grown(-2.4);
+    const Rect socket = markerArea.grown(-1);
     Canvas base(markerArea);
-    base.box(markerArea, 9, inkOf(theme))
-        .box(markerArea.grown(-0.8), 8.2, Paint::metal(theme.trim))
-        .box(face, 6.6, mixed(theme.panel, 0x30303A, 0.6));
-    Canvas lamp(markerArea);
-    lamp.box(face, 6.6, gold);
-    Canvas glass(markerArea);
-    glass.box(face, 6.6, Paint::down({{0, white, 0.5}, {0.45, white, 0.05}, {0.5, black, 0}, {1, black, 0.25}}))
-        .boxOutline(face, 6.6, {black, 0.6}, 0.7);
+    base.box(socket, 8, inkOf(studio.theme)).boxOutline(socket, 8, {studio.theme.trim, 0.45}, 1);
+    // The game tints the lamp solid, halo and all, so its white rim is a drawing of its own.
+    Canvas lamp(markerArea.grown(6));
+    lamp.softBox(markerArea, 9, 5, gold, 0.85).box(markerArea, 9, gold);
+    Canvas glass(markerArea.grown(1));
+    glass.box(markerArea, 9, Paint::down({{0, white, 0.4}, {0.45, white, 0.05}, {1, white, 0.12}}))
+        .boxOutline(markerArea.grown(-0.4), 8.6, white, 1.8);
 
     addShape(studio, addClip(studio, clip, "markerrr1"), base);
     addShape(studio, addClip(studio, clip, "markerrr2"), lamp);
-    addShape(studio, clip, glass);
-    addField(clip, "txtbox1", markerArea, {.weight = 900, .size = 15, .outlineWidth = 1.5}, "1");
-    clip.setTotalFrames(2);
+    addShape(studio, clip, glass).setFrames({litFrame, litFrame});
+    TextField& number = addField(clip, "txtbox1", markerArea, {.weight = 900, .size = 15, .outlineWidth = 1.3}, "1");
+    clip.setMotion([&number](int frame) { number.setAlpha(frame == litFrame ? 1 : 0.65); });
+    clip.setTotalFrames(litFrame);
     clip.stop();
 }
 

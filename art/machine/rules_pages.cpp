@@ -14,14 +14,6 @@ enum Page { PayTable = 2, Specials, Lines, Extras, GameOver };
 constexpr Rect sheet{32, 97, 736, 340};
 constexpr Rect content{48, 147, 704, 228};
 
-/// One of `columns` × `rows` equal places in the content, counted row by row from 0.
-Rect placeOf(int index, int columns, int rows, double gap) {
-    const double across = (content.width + gap) / columns;
-    const double down = (content.height + gap) / rows;
-    const int row = index / columns;
-    return {content.x + index % columns * across, content.y + row * down, across - gap, down - gap};
-}
-
 Container& addPage(const Studio& studio, Clip& clip, Page page, std::string title, std::string hint) {
     Container& group = addGroup(clip);
     group.setFrames({page, page});
@@ -32,11 +24,10 @@ Container& addPage(const Studio& studio, Clip& clip, Page page, std::string titl
 }
 
 void addPayTable(const Studio& studio, Clip& clip) {
-    constexpr int pays[6][3] = {{3, 5, 7}, {3, 5, 8}, {4, 7, 10}, {5, 7, 11}, {6, 9, 17}, {6, 10, 17}};
     Container& page =
         addPage(studio, clip, PayTable, "Pay Table", "Credits per coin, for matching symbols on a played line");
     for (int symbol = 1; symbol <= 6; ++symbol) {
-        const Rect tile = placeOf(6 - symbol, 3, 2, 8);
+        const Rect tile = cellOf(content, 6 - symbol, 3, 2, 8);
         addTile(studio, page, tile);
         addSymbol(studio, page, studio.theme, symbol, {tile.x + 5, tile.y, 116, tile.height});
         for (int run = 3; run <= 5; ++run) {
@@ -45,19 +36,17 @@ void addPayTable(const Studio& studio, Clip& clip) {
             addWell(studio, page, row);
             addText(page, {row.x + 6, row.y, 36, row.height}, labelStyle(studio.theme, 17), numbered("×", run));
             addField(page, numbered(numbered(stem, symbol, "x"), run), {row.x + 44, row.y, 42, row.height},
-                     aligned(readoutStyle(studio.theme), Align::Right), std::to_string(pays[symbol - 1][run - 3]));
+                     aligned(readoutStyle(studio.theme), Align::Right), "0");
         }
     }
 }
 
 /// One of three tiles side by side. Gives the room for its picture.
 Rect addTopic(const Studio& studio, Container& page, int index, std::string title, std::string text) {
-    const Rect tile = placeOf(index, 3, 1, 8);
+    const Rect tile = cellOf(content, index, 3, 1, 8);
     const Rect picture = centred({tile.centre().x, tile.y + 58}, tile.width - 16, 104);
     addTile(studio, page, tile);
-    Canvas light(sizeOf(picture));
-    light.rays(light.bounds(), 16, studio.theme.accent, 0.4);
-    addShape(studio, page, light, picture.topLeft());
+    addSpotlight(studio, page, picture, studio.theme.accent);
     addText(page, {picture.x, tile.y + 110, picture.width, 32}, headingStyle(studio.theme, 23), std::move(title));
     addText(page, {picture.x, tile.y + 144, picture.width, 78}, bodyStyle(16), std::move(text));
     return picture;
@@ -98,7 +87,7 @@ void addLines(const Studio& studio, Clip& clip) {
     Container& page =
         addPage(studio, clip, Lines, "25 Paylines", "Lines are read from the left. Level up to unlock them all");
     for (int index = 0; const PaylineArt& line : paylineArt) {
-        const Rect tile = moved(placeOf(index, 9, 3, 5), index >= 18 ? (content.width + 5) / 9 : 0, 0);
+        const Rect tile = moved(cellOf(content, index, 9, 3, 5), index >= 18 ? (content.width + 5) / 9 : 0, 0);
         addWell(studio, page, tile);
         addText(page, {tile.x, tile.y + 3, tile.width, 22}, readoutStyle(studio.theme, 17), std::to_string(++index));
         addShape(studio, page, lineDiagram(studio.theme, line), {tile.x + 4.4, tile.y + 26});
@@ -127,19 +116,14 @@ void addExtras(const Studio& studio, Clip& clip) {
     const Point gift = addTopic(studio, page, 2, "Hourly Bonus",
                                 "When the HOURLY timer has run down, tap it to collect 400 free credits.")
                            .centre();
-    for (const int place : {-2, 2, -1, 1})
-        addCoin(studio, page,
-                centred({gift.x + place * 20 + std::copysign(30, place), gift.y + 12 * std::abs(place)}, 44, 44));
-    addEmoji(studio, page, "1F381", centred(gift, 92, 92));
+    addIllustration(studio, page, "gift", centred(gift, 120, 100));
 }
 
 void addGameOver(const Studio& studio, Clip& clip) {
     Container& page = addGroup(clip);
     page.setFrames({GameOver, GameOver});
     const double middle = sheet.centre().x;
-    Canvas light(centred({middle, 200}, 420, 170));
-    light.rays(light.bounds(), 20, studio.theme.accent, 0.35);
-    addShape(studio, page, light);
+    addSpotlight(studio, page, centred({middle, 200}, 420, 170));
     addText(page, centred({middle, 132}, 500, 44), headingStyle(studio.theme, 36), "Time for a Top-up");
     for (const int place : {-2, 2, -1, 1, 0}) {
         const double size = 76 - 14 * std::abs(place);

@@ -1,7 +1,7 @@
 #include "art/machine/stores.h"
 
 #include "art/kit/kit.h"
-#include "art/kit/showcase.h"
+#include "art/machine/layout.h"
 
 #include <array>
 
@@ -27,7 +27,7 @@ void addCoinPack(const Studio& studio, Clip& store, int pack) {
     constexpr Rect shelves{78, 150, 644, 264};
     constexpr Rect picture{4, 14, 105, 98};
     constexpr Rect price{112, 72, 92, 44};
-    const Rect place = columnOf(rowOf(shelves, (pack - 1) / 3, 2, 8), (pack - 1) % 3, 3, 7);
+    const Rect place = cellOf(shelves, pack - 1, 3, 2, 8);
 
     Container& face = faceOf(addCard(studio, store, numbered("buy", pack), place));
     addSpotlight(studio, face, inset(picture, 0, -10));
@@ -75,17 +75,6 @@ void addTab(const Studio& studio, Clip& store, int boost) {
     });
 }
 
-/// Nothing tells the store which tab is chosen, so each pack marks its own. The glow is faint as four add up.
-void addTabMark(const Studio& studio, Container& pack, int boost) {
-    const Rect tab = moved(tabOf(boost), -pack.position().x, -pack.position().y);
-    const Rect ring = sizeOf(tab);
-    Canvas mark(ring.grown(14));
-    mark.boxOutline(ring.grown(2.5), 16.5, {gold, 0.12}, 6)
-        .path(svgFormat("M{} {}h24l-12 12Z", ring.centre().x - 12, ring.bottom()), gold)
-        .boxOutline(ring.grown(-0.5), 14, Paint::down({{0, white}, {0.4, paleGold}, {1, gold}}), 4.5);
-    addShape(studio, pack, mark, tab.topLeft()).setTouchable(false);
-}
-
 /// One more token for each larger pack, in a fan.
 void addTokens(const Studio& studio, Container& face, int boost, int count, Point centre) {
     constexpr double pitch = 19;
@@ -105,7 +94,9 @@ void addBoostPack(const Studio& studio, Clip& store, int boost, int column) {
 
     Clip& pack = addClip(studio, store, name, 1, place.topLeft());
     pack.setHitArea(sizeOf(place));
-    addTabMark(studio, pack, boost);
+    // Nothing tells the store which tab is chosen, so the first pack of each carries the mark.
+    if (column == 0)
+        addTabMark(studio, pack, seenFrom(place.topLeft(), tabOf(boost)));
     Container& face = faceOf(addCard(studio, pack, {}, sizeOf(place)));
     addTokens(studio, face, boost, column + 1, {place.width / 2, 52});
     addText(face, {0, 92, place.width, 36}, amountStyle(34), std::to_string(size));

@@ -14,26 +14,28 @@ constexpr int fadingFrame = 54;
 struct WinDesign {
     const char* title;
     Rgb ribbon;
-    /// The smaller ones lie between two rows, where they hide no symbol whole.
+    /// The smaller ones lie low, and leave the middle row to be seen.
     Rect plaque;
     int stars;
-    const char* treasure; ///< The picture at each end, if any.
+    const char* treasure; ///< The illustration at each end.
     double rayOpacity;
 };
 
 constexpr std::array<WinDesign, 6> designs{{
-    {"Win", 0x1C8C3A, centred({400, 342}, 150, 48), 0, nullptr, 0},
-    {"Good Spin!", 0x1468D0, centred({400, 350}, 200, 56), 1, "shared/coins1.svg", 0},
-    {"4 of a Kind!", 0x088A98, centred({400, 358}, 244, 64), 2, "shared/coins2.svg", 0},
-    {"Big Win!", 0xE06008, centred({400, 330}, 296, 78), 3, "shared/coins3.svg", 0.7},
-    {"5 of a Kind!", 0x8A24D4, centred({400, 326}, 344, 90), 5, "shared/coins5.svg", 0.85},
-    {"Mega Win!", 0xDC1438, centred({400, 326}, 410, 106), 7, "shared/coins6.svg", 1},
+    {"You Win!", 0x148A30, centred({400, 372}, 196, 60), 0, "coin", 0},
+    {"Good Spin!", 0x1468D0, centred({400, 374}, 232, 66), 1, "coins1", 0},
+    {"4 of a Kind!", 0x07808E, centred({400, 376}, 268, 73), 2, "coins2", 0},
+    {"Big Win!", 0xD85404, centred({400, 334}, 308, 82), 3, "coins3", 0.7},
+    {"5 of a Kind!", 0x8A24D4, centred({400, 326}, 352, 92), 5, "coins5", 0.85},
+    {"Mega Win!", 0xDC1438, centred({400, 326}, 410, 106), 7, "coins6", 1},
 }};
 
-void addTreasure(const Studio& studio, Container& body, const Rect& plaque, const char* picture) {
-    const double size = plaque.height * 1.5;
-    for (const double side : {-1.0, 1.0})
-        addPicture(studio, body, picture, centred({side * (plaque.right() + size * 0.1), size * 0.04}, size, size));
+void addTreasure(const Studio& studio, Container& body, const Rect& plaque, const WinDesign& design) {
+    const double size = plaque.height * (design.stars == 0 ? 0.85 : 1.5);
+    for (const double side : {-1.0, 1.0}) {
+        addIllustration(studio, body, design.treasure,
+                        centred({side * (plaque.right() + size * 0.1), size * 0.04}, size, size));
+    }
 }
 
 /// An arch of stars over the ribbon, the largest in the middle.
@@ -58,12 +60,13 @@ void addBanner(const Studio& studio, Container& body, const WinDesign& design) {
         .box(plaque.grown(-1), radius - 1, Paint::metal(gold))
         .box(plaque.grown(-rim - 1), radius - rim - 1, goldInk)
         .box(plaque.grown(-rim - 2), radius - rim - 2,
-             Paint::down({{0, inkOf(studio.theme)}, {0.5, studio.theme.panel}, {1, studio.theme.panelLight}}));
+             Paint::down({{0, darker(design.ribbon, 0.85)}, {0.6, darker(design.ribbon, 0.55)}, {1, design.ribbon}}))
+        .sparkle({plaque.x * 0.6, plaque.bottom() - rim / 2}, 11)
+        .sparkle({plaque.right() * 0.5, plaque.bottom() - rim / 2}, 8);
     addShape(studio, body, canvas);
     addStars(studio, body, band, design.stars);
     addRibbon(studio, body, band, design.ribbon);
-    if (design.treasure)
-        addTreasure(studio, body, plaque, design.treasure);
+    addTreasure(studio, body, plaque, design);
     TextStyle title = headingStyle(studio.theme, height * 0.74);
     title.lowerColor = 0xFFE45C;
     title.outlineColor = darker(design.ribbon, 0.72);

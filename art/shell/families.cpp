@@ -1,4 +1,3 @@
-#include "art/machine/dialogs.h"
 #include "art/shell/screens.h"
 
 namespace zingaroo::art {
@@ -18,7 +17,7 @@ void drawMainScreen(const Studio& studio, Clip& clip) {
 
 constexpr Family families[] = {
     {"appshell", drawMainScreen},
-    {"retrydialog_mc", drawRetryDialog},
+    {"retrydialog_mc", drawLoginRetryDialog},
     {"servicesheet", drawServiceSheet},
 };
 

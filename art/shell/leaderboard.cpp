@@ -6,8 +6,8 @@ namespace zingaroo::art {
 namespace {
 
 constexpr Rect frame{130, 128, 540, 462};
-constexpr Rect tabs{152, 164, 496, 44};
-constexpr Rect table{152, 214, 496, 310};
+constexpr Rect tabs{152, 163, 496, 44};
+constexpr Rect table{152, 216, 496, 308};
 constexpr int ranks = 10;
 constexpr int ownRow = ranks + 1;
 constexpr std::array<Rgb, 3> medals{gold, 0xD5DCEA, 0xE8955A};
@@ -52,7 +52,25 @@ void addRankedRow(const Studio& studio, Container& dialog, int rank) {
     addCells(studio, dialog, rank);
 }
 
+/// The clip `chosentab` has a frame for each tab, labelled with the tab's name.
+void addTabs(const Studio& studio, Container& dialog) {
+    constexpr std::pair<const char*, const char*> boards[] = {
+        {"hourlybtn", "HOURLY"}, {"dailybtn", "DAILY"}, {"weeklybtn", "WEEKLY"}};
+    constexpr int count = std::ssize(boards);
+    Clip& chosen = addClip(studio, dialog, "chosentab", count);
+    for (int tab = 1; const auto& [name, caption] : boards) {
+        const Rect place = columnOf(tabs, tab - 1, count, 10);
+        addButton(studio, dialog, name, place, {.caption = caption, .radius = 14});
+        addTabMark(studio, chosen, place).setFrames({tab, tab});
+        chosen.setLabel(name, tab++);
+    }
+    chosen.bringToFront();
+}
+
 void addOwnRow(const Studio& studio, Container& dialog) {
+    // Seen only while the player's own row does not cover it.
+    addText(dialog, rowPlace(ownRow), labelStyle(studio.theme),
+            "Cloud accounts are ranked by the credits that they win.");
     addBand(studio, addClip(studio, dialog, "bg11"), ownRow, Paint::down({{0, 0x16802A}, {1, 0x0B5219}}));
     addField(dialog, "r11", rankPlace(ownRow), labelStyle(studio.theme, 16), {});
     addCells(studio, dialog, ownRow);
@@ -73,10 +91,8 @@ void addPrizePanel(const Studio& studio, Container& dialog) {
 void addLeaderboard(const Studio& studio, Container& screen) {
     Clip& dialog = addClip(studio, screen, "trndialog");
     addDialogFrame(studio, dialog, frame, "Hourly Leaderboards", "lbtitle");
-    addButton(studio, dialog, "hourlybtn", columnOf(tabs, 0, 3, 8), {.caption = "HOURLY", .radius = 14});
-    addButton(studio, dialog, "dailybtn", columnOf(tabs, 1, 3, 8), {.caption = "DAILY", .radius = 14});
-    addButton(studio, dialog, "weeklybtn", columnOf(tabs, 2, 3, 8), {.caption = "WEEKLY", .radius = 14});
     addWell(studio, dialog, table);
+    addTabs(studio, dialog);
     for (int rank = 1; rank <= ranks; ++rank)
         addRankedRow(studio, dialog, rank);
     addOwnRow(studio, dialog);

@@ -30,7 +30,7 @@ void addCredits(const Studio& studio, Container& screen) {
     Clip& credits = addClip(studio, screen, "creditsbtn", 1, {18, 60});
     addPlaque(studio, credits, {22, 5, 194, 36});
     addCoin(studio, credits, {2, 1, 44, 44});
-    addField(credits, "txtcredits", {50, 5, 154, 36}, readoutStyle(studio.theme), "0");
+    addField(credits, "txtcredits", {50, 5, 154, 36}, readoutStyle(studio.theme), "Credits");
 }
 
 /// A wide button whose picture stands out over its left end.
@@ -66,7 +66,8 @@ void addLobby(const Studio& studio, Container& screen) {
     addButton(studio, screen, "left", centred({31, 292}, 48, 76),
               {.kind = ButtonKind::Gold, .icon = Icon::Left, .hitMargin = 6});
     addButton(studio, screen, "gearbtn", {684, 30, 50, 50}, {.icon = Icon::Gear, .hitMargin = 2});
-    addField(screen, "account", moved(inset(accountPlace, 22, 5), 15, 0), readoutStyle(studio.theme, 15), {});
+    addField(screen, "account", moved(inset(accountPlace, 22, 5), 15, 0), readoutStyle(studio.theme, 15),
+             "Not\nlogged in");
     addButton(studio, screen, "exitbtn", {740, 30, 50, 50},
               {.kind = ButtonKind::Alert, .icon = Icon::Power, .hitMargin = 2});
     addCredits(studio, screen);

@@ -12,21 +12,22 @@ struct Entry {
 };
 
 constexpr Entry entries[] = {
-    {"emailbox", "E-mail", {178, 198, 350, 46}},
-    {"userbox", "User name", {178, 252, 350, 46}},
-    {"pwbox", "Password", {178, 306, 298, 46}},
+    {"emailbox", "E-mail", {168, 196, 384, 44}},
+    {"userbox", "User name", {168, 246, 384, 44}},
+    // Wide enough to reveal an issued password whole, however wide its letters.
+    {"pwbox", "Password", {168, 296, 334, 44}},
 };
 
 /// Beside the user name and the password.
-constexpr Rect aside{542, 252, 172, 100};
+constexpr Rect aside{566, 246, 154, 94};
 
 void addLabels(const Studio& studio, Container& screen) {
     Clip& labels = addClip(studio, screen, "textmc");
     labels.setTouchable(false);
-    addText(labels, {86, 170, 628, 24}, bodyStyle(15),
+    addText(labels, {86, 168, 628, 24}, bodyStyle(15),
             "Log in to a Cloud account, or play with the Local account on this device.");
     for (const Entry& entry : entries) {
-        addText(labels, {78, entry.well.y, 92, entry.well.height}, aligned(labelStyle(studio.theme, 17), Align::Right),
+        addText(labels, {72, entry.well.y, 88, entry.well.height}, aligned(labelStyle(studio.theme, 17), Align::Right),
                 entry.label);
     }
     addIllustration(studio, labels, "cloud", aside);
@@ -42,12 +43,12 @@ void addSignUpHint(const Studio& studio, Container& screen) {
     addShape(studio, hint, bubble);
     TextStyle style = bodyStyle(15);
     style.color = goldInk;
-    addText(hint, aside.grown(-8), style, "New here? Leave user name and password empty to create a new account.");
+    addText(hint, aside.grown(-6), style, "New here? Leave name and password empty to get a new account.");
 }
 
 /// Frame 1 while the password is masked, frame 2 while it can be read.
 void addRevealControl(const Studio& studio, Container& screen) {
-    constexpr Rect place{482, 306, 46, 46};
+    constexpr Rect place{508, 296, 44, 44};
     Clip& reveal = addClip(studio, screen, "pwreveal", 2);
     reveal.setHitArea(place);
     addButton(studio, reveal, {}, place, {.icon = Icon::Eye, .radius = 12}).setFrames({1, 1});
@@ -65,22 +66,21 @@ void addLoginPanel(const Studio& studio, Container& screen) {
     addLabels(studio, screen);
     for (const Entry& entry : entries) {
         addWell(studio, wells, entry.well);
-        // An issued password must fit whole when it is revealed, however wide its letters.
-        addField(screen, entry.name, inset(entry.well, 10, 0), {.size = 19, .minimumSize = 11, .align = Align::Left},
-                 {});
+        addField(screen, entry.name, inset(entry.well, 10, 0), {.size = 19, .align = Align::Left}, {});
     }
     screen.get<TextField>("pwbox").setMasked(true);
     addRevealControl(studio, screen);
 
     TextStyle error = bodyStyle(16);
     error.color = 0xFFB4A8;
-    addField(screen, "errormsg", {86, 358, 628, 42}, error, {});
+    addField(screen, "errormsg", {86, 350, 628, 46}, error, {});
     addSpinner(studio, screen, {400, 432}).setName("progress");
-    addButton(studio, screen, "localbtn", {86, 406, 230, 52}, {.caption = "PLAY LOCAL"});
-    addButton(studio, screen, "loginbtn", {484, 406, 230, 52}, {.kind = ButtonKind::Primary, .caption = "CLOUD LOGIN"});
+    addButton(studio, screen, "localbtn", {80, 404, 160, 54}, {.caption = "PLAY LOCAL", .captionSize = 19});
+    addButton(studio, screen, "loginbtn", {560, 404, 160, 54},
+              {.kind = ButtonKind::Primary, .caption = "CLOUD LOGIN", .captionSize = 19});
     addCloseButton(studio, screen, "loginclosebtn", panel);
     addSignUpHint(studio, screen);
-    addButton(studio, screen, "fbloginbtn", {aside.x, 198, aside.width, 46}, {.caption = "Social login", .radius = 12});
+    addButton(studio, screen, "fbloginbtn", {aside.x, 196, aside.width, 44}, {.caption = "Social login", .radius = 12});
 }
 
 } // namespace zingaroo::art

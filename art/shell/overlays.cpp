@@ -3,6 +3,10 @@
 namespace zingaroo::art {
 namespace {
 
+/// Below the login panel's fields and between its buttons, since a failed login leaves both dialogs up.
+constexpr Rect retryFrame{246, 370, 308, 150};
+constexpr Rect loadingFrame = inset(retryFrame, 6, 10);
+
 /// Dims the whole stage and takes its touches.
 void addScrim(const Studio& studio, Container& parent, double opacity) {
     Canvas canvas(wholeStage);
@@ -11,10 +15,11 @@ void addScrim(const Studio& studio, Container& parent, double opacity) {
 
 void addLoadingDialog(const Studio& studio, Container& screen) {
     Clip& dialog = addClip(studio, screen, "loadingdialog");
-    addPanel(studio, dialog, {250, 228, 300, 132}, 22, 20);
-    addIllustration(studio, dialog, "mascot", {262, 238, 80, 112});
-    addSpinner(studio, dialog, {440, 274});
-    addField(dialog, "loadtxt", {344, 306, 192, 36}, readoutStyle(studio.theme, 22), "Loading...");
+    const Rect words{loadingFrame.x + 92, loadingFrame.y + 76, 190, 36};
+    addPanel(studio, dialog, loadingFrame, 22, 20);
+    addIllustration(studio, dialog, "mascot", {loadingFrame.x + 12, loadingFrame.y + 10, 78, 110});
+    addSpinner(studio, dialog, {words.centre().x, words.y - 30});
+    addField(dialog, "loadtxt", words, readoutStyle(studio.theme), "Loading...");
 }
 
 void addPauseDialog(const Studio& studio, Container& screen) {
@@ -57,6 +62,14 @@ void addOverlays(const Studio& studio, Container& screen) {
     addLoadingDialog(studio, screen);
     addPauseDialog(studio, screen);
     addOptionsMenu(studio, screen);
+}
+
+void drawLoginRetryDialog(const Studio& studio, Clip& clip) {
+    constexpr Rect words{retryFrame.x + 110, retryFrame.y + 36, 182, 46};
+    addDialogFrame(studio, clip, retryFrame, "No Connection");
+    addIllustration(studio, clip, "offline", {retryFrame.x + 12, words.y, 98, 98});
+    addText(clip, words, bodyStyle(16), "The server cannot be reached.");
+    addButton(studio, clip, "retrybtn", moved(words, 0, 52), {.kind = ButtonKind::Primary, .caption = "RETRY"});
 }
 
 void drawServiceSheet(const Studio& studio, Clip& clip) {

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "art/kit/kit.h"
-#include "art/kit/showcase.h"
 
 // The pieces of the main screen. The game takes its named children off and puts them back one by one, so each is
 // a direct child, and none but the backdrop has art outside it.
 
 namespace zingaroo::art {
 
-inline constexpr Rect wholeStage{0, 0, 800, 600};
 inline constexpr Rect logoPlace{246, 3, 308, 109};
 
 /// The casino hall, in a clip of that name.
@@ -28,6 +26,8 @@ void addMessageDialogs(const Studio& studio, Container& screen);
 /// The loading dialog, the pause dialog and the options menu.
 void addOverlays(const Studio& studio, Container& screen);
 
+/// The dialog of a login that did not reach the server, with `retrybtn`. It hides the loading dialog.
+void drawLoginRetryDialog(const Studio& studio, Clip& clip);
 /// What stands in for an outside service's own screen: two buttons on frame 1, three on frame 2.
 void drawServiceSheet(const Studio& studio, Clip& clip);
 
