@@ -64,6 +64,7 @@ void Leaderboards::showtourneydata(const Board& board) {
     if (tourneydata.status == ServerReply::Status::Failed || tourneydata.status == ServerReply::Status::Unreadable)
         return;
     write("lbtitle", board.title);
+    dialog().get<Clip>("chosentab").gotoAndStop(board.tab);
     if (!tourneydata.okay())
         return;
 

@@ -44,7 +44,9 @@ void Login::resume() {
     if (shell_.flags.awaitingPassword)
         showConnecting();
 
+    recalling_ = true;
     parts_.passwords.recall([this](const std::string& password) {
+        recalling_ = false;
         if (shell_.screen.text("pwbox").text().empty())
             shell_.screen.text("pwbox").setText(password);
         if (std::exchange(shell_.flags.awaitingPassword, false))
@@ -72,14 +74,21 @@ void Login::localbtnclick() {
 }
 
 void Login::loginbtnclick() {
-    if (shell_.vars.embedSWF || std::exchange(shell_.flags.logging_in, true))
+    if (shell_.vars.embedSWF || shell_.flags.logging_in)
         return;
+    const LoginForm form = parts_.panel.form();
+    // The password is on its way. Without it the form would ask for a new account, in the stored one's place.
+    if (recalling_ && !form.user.empty() && form.password.empty()) {
+        shell_.flags.awaitingPassword = true;
+        showConnecting();
+        return;
+    }
+
+    shell_.flags.logging_in = true;
     const Before before = {shell_.vars.gametype, shell_.screen.text("account").text()};
     setAccountType(AccountType::Cloud);
     parts_.panel.setBusy(true);
     showConnecting();
-
-    const LoginForm form = parts_.panel.form();
     shell_.server.post("mobilelogin.php", requestFor(form, shell_.vars.fb_me),
                        [this, form, before](const ServerReply& reply) { completeHandler(reply, form, before); });
 }

@@ -48,6 +48,8 @@ private:
 
     const ShellContext& shell_;
     Collaborators parts_;
+    /// The protected storage has been asked for the password, and has not answered.
+    bool recalling_ = false;
 };
 
 } // namespace zingaroo

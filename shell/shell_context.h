@@ -20,7 +20,7 @@ struct ShellFlags {
     /// A login has succeeded in this run. Never cleared.
     bool logged_in = false;
     bool logging_in = false;
-    /// The automatic Cloud login is waiting for the protected storage. Any other login takes over from it.
+    /// A Cloud login is waiting for the protected storage. Any other login takes over from it.
     bool awaitingPassword = false;
     /// The next deactivation is the store's purchase screen, not the player leaving.
     bool isBuying = false;

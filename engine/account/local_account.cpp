@@ -41,7 +41,10 @@ void LocalAccount::collectHourlyBonus() {
 }
 
 void LocalAccount::grantBoost(BoostKind kind, int units) {
-    vars_.boostCount(kind) = inventory_.add(Inventory::boostCount(kind), units);
+    // Added to each, since the bag is a unit ahead of the record from a boosted spin's charge to its report.
+    auto& count = vars_.boostCount(kind);
+    count = count.value_or(0) + units;
+    inventory_.add(Inventory::boostCount(kind), units);
     inventory_.flush();
 }
 

@@ -22,6 +22,13 @@ public:
         display_.selectableHudOptions->txtwin.setNumber(win);
     }
 
+    /// Shows on the panel only: the small HUD's top bar follows when the account has settled the total.
+    void addBonusTotal(Credits total) {
+        setWinValue(total);
+        creditValue_ += total;
+        display_.selectableHudOptions->txtcredits.setNumber(creditValue_);
+    }
+
 private:
     MachineDisplay& display_;
     Credits creditValue_ = 500;

@@ -6,10 +6,22 @@
 #include "engine/machine/spin_cycle.h"
 #include "engine/machine/win_show.h"
 
+#include <algorithm>
+
 namespace zingaroo {
+namespace {
+
+/// Makes `upper` the upper one of two siblings.
+void keepAbove(const std::shared_ptr<DisplayObject>& upper, const std::shared_ptr<DisplayObject>& lower) {
+    Container& parent = *upper->parent();
+    if (std::ranges::find(parent.children(), upper) < std::ranges::find(parent.children(), lower))
+        parent.swapChildren(*upper, *lower);
+}
+
+} // namespace
 
 void BonusRound::activatebonus(const BonusStart& start) {
-    if (bonus_game_pick_item || machine_.spinCycle.reelsTurning()) {
+    if (bonus_game_pick_item || leadInHasWaited_ || machine_.spinCycle.reelsTurning()) {
         waiting_.push_back(start);
         return;
     }
@@ -22,6 +34,7 @@ void BonusRound::startWaitingBonus() {
         return;
     enter(waiting_.front());
     waiting_.pop_front();
+    leadInHasWaited_ = true;
 }
 
 void BonusRound::enter(const BonusStart& start) {
@@ -43,13 +56,19 @@ void BonusRound::restWinDisplay() {
 
 void BonusRound::openGame(const BonusStart& start) {
     MachineDisplay& display = machine_.display;
+    leadInHasWaited_ = false;
     if (start.game == BonusKind::fiftyfifty)
         bonus_game_pick_item = display.factories.get_bonusgamepickitemc(*this, context_.device.random);
     else
         bonus_game_pick_item = display.factories.get_bonusgamepickitem(*this, context_.device.random);
+    if (start.game != BonusKind::fiftyfifty)
+        bonus_game_pick_item->get<TextField>("hinttxt").setText(numbered("Pick any ", start.v, ". Every pick wins!"));
     bonus_game_pick_item->setName("bonus_game_pick_item");
     display.mcWrapper->addChild(bonus_game_pick_item).start(start.v);
     display.mcWrapper->swapChildren(*bonus_game_pick_item, *display.selectableHudOptions);
+    // An open page would otherwise lie between the cards and their covers, hiding the faces and its own buttons.
+    if (start.game == BonusKind::fiftyfifty)
+        keepAbove(bonus_game_pick_item, display.selected_info_page_rules);
 
     // The jackpot meter and the large HUD's home button lie in the holder and go with it.
     display.selected_reels_holder->setVisible(false);
@@ -76,10 +95,7 @@ void BonusRound::gotBoost(BoostKind kind) {
 }
 
 void BonusRound::showBonusTotal(Credits total) {
-    machine_.balance.setWinValue(total);
-    machine_.balance.setCreditValue(machine_.balance.creditValue() + total);
-    // The small panel has a balance of its own besides the top bar's.
-    machine_.display.selectableHudOptions->txtcredits.setNumber(machine_.balance.creditValue());
+    machine_.balance.addBonusTotal(total);
 }
 
 void BonusRound::goto_reels_again() {

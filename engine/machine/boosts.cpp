@@ -35,8 +35,11 @@ void Boosts::showBoostsDialog() {
     if (display_.complexHud)
         display_.setVisible(display_.buycoins, false);
     display_.mcWrapper->setVisible(display_.boostHud, true);
-    for (const Choice& choice : choices)
+    for (const Choice& choice : choices) {
         display_.boostHud->get<TextField>(choice.count).setNumber(owned(choice.kind));
+        const bool on = choice.kind == BoostKind::Fast ? fastSpins_ : activeBoost == choice.kind;
+        display_.boostHud->get<Container>(choice.button).get("onmark").setVisible(on && owned(choice.kind) > 0);
+    }
 }
 
 void Boosts::boosthudcloseclick() {

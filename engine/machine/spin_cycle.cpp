@@ -77,7 +77,8 @@ void SpinCycle::spincost() {
     }
     realbet = freeSpin ? 0 : betValueCalculated_;
     credits = machine_.balance.creditValue() - realbet;
-    machine_.balance.setCreditValue(credits);
+    if (!freeSpin)
+        machine_.balance.setCreditValue(credits);
     machine_.jackpot.grow(betValueCalculated_, machine_.boosts.activeboostValue());
     machine_.balance.setWinValue(0);
 }
