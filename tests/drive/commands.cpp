@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 namespace zingaroo::harness {
 namespace {
 
@@ -31,6 +33,9 @@ Meaning meaningOf(const std::string& word, std::initializer_list<std::pair<const
 }
 
 Json valueAnswer(const Value& value) {
+    // JSON would make it null, which here means absent.
+    if (const auto* number = std::get_if<double>(&value.content()); number && std::isnan(*number))
+        return {{"value", "NaN"}};
     Values wrapped;
     wrapped.set("value", value);
     return value.isNull() ? Json{{"value", nullptr}} : Json::parse(writeJsonObject(wrapped));

@@ -110,19 +110,22 @@ public:
     ReelStops spin(int reel, const Weights& weights, Random& random) override {
         weightsInForce = weights;
         if (reel == 1) {
+            ++spinsStarted;
             current_.reset();
             if (!script.empty()) {
                 current_ = script.front();
                 script.pop_front();
             }
         }
-        return current_ ? current_->at(reel - 1) : StopSource::spin(reel, weights, random);
+        return latest.at(reel - 1) = current_ ? current_->at(reel - 1) : StopSource::spin(reel, weights, random);
     }
 
     /// The next spins to start, in order.
     std::deque<SpinStops> script;
     /// Those of the last spin.
     Weights weightsInForce{};
+    SpinStops latest;
+    int spinsStarted = 0;
 
 private:
     std::optional<SpinStops> current_;

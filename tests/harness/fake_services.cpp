@@ -35,6 +35,13 @@ void FakeServices::resolvePurchase(const AdvertisedItem& request, PurchaseResolu
     calls.push_back("resolve " + request.name + words.at(static_cast<std::size_t>(resolution)));
 }
 
+void FakeServices::read(std::function<void(const std::string&)> done) {
+    if (keyringPrompts)
+        keyringAnswered = std::move(done);
+    else
+        done(keyringWorks ? password : "");
+}
+
 void FakeServices::write(const std::string& newPassword, std::function<void(bool)> done) {
     if (keyringWorks)
         password = newPassword;

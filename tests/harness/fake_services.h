@@ -31,10 +31,14 @@ public:
     /// The calls that are no `Event`, each as its name and its telling argument: "resolve com.zingaroo.900 buy".
     std::vector<std::string> calls;
     std::optional<Notification> lastNotification;
+    RatePromptSettings ratePromptSettings;
 
     /// The credential storage's entry.
     std::string password;
     bool keyringWorks = true;
+    /// If set, a read of the storage is not answered until the test calls `keyringAnswered`.
+    bool keyringPrompts = false;
+    std::function<void(const std::string&)> keyringAnswered;
     bool answersPlacements = true;
     bool socialAuthenticated = false;
 
@@ -63,14 +67,17 @@ private:
 
     void open(const std::string& url) override { events_.push_back({"url", url}); }
 
-    void read(std::function<void(const std::string&)> done) override { done(keyringWorks ? password : ""); }
+    void read(std::function<void(const std::string&)> done) override;
     void write(const std::string& newPassword, std::function<void(bool)> done) override;
 
     std::unique_ptr<NativeContext> createContext(const std::string&, const std::string&, StatusListener) override;
 
     void post(const std::string& code, const Notification& notification) override;
 
-    void configure(const RatePromptSettings& settings) override { calls.push_back("rate prompt " + settings.title); }
+    void configure(const RatePromptSettings& settings) override {
+        calls.push_back("rate prompt " + settings.title);
+        ratePromptSettings = settings;
+    }
     void reportLaunch() override { calls.emplace_back("launch"); }
 
     void initialise(const std::string&, const std::string&, std::function<void(const SocialEvent&)> listener) override {

@@ -3,26 +3,13 @@
 #include "platform/network/https_client.h"
 #include "runtime/data/json.h"
 #include "runtime/display/text_field.h"
+#include "tests/harness/offscreen_qt.h"
 #include "tests/harness/paths.h"
-
-#include <QGuiApplication>
 
 #include <sstream>
 
 namespace zingaroo::harness {
 namespace {
-
-/// Fonts and sockets need Qt's application object. It is never destroyed, since a game may live until the exit.
-void startQt() {
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QPA_PLATFORMTHEME", "");
-    static int argc = 1;
-    static char name[] = "zingaroo";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-}
 
 std::unique_ptr<Http> clientFor(const GameOptions& options) {
     startQt();
@@ -126,6 +113,7 @@ void Game::type(std::string_view path, std::string_view text) {
     TextField* field = stage_.focus();
     if (!field || field != find(path))
         throw std::runtime_error(std::string(path) + " did not take the keyboard");
+    field->edit(EditKey::End);
     while (!field->text().empty())
         field->edit(EditKey::Backspace);
     field->type(text);

@@ -17,11 +17,16 @@ public:
 
     /// Waits in real time for the replies, and unless `holding` delivers them, with those to any requests they cause.
     void deliver();
+    /// The addresses of the requests whose replies are kept, the oldest first.
+    std::vector<std::string> outstanding() const;
+    /// Delivers the reply to one of those, in or out of its turn.
+    void deliverOne(std::size_t index);
 
     bool holding = false;
 
 private:
     struct Request {
+        std::string url;
         Completion done;
         std::optional<HttpResult> result;
     };

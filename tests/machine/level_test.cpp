@@ -1,0 +1,115 @@
+#include "tests/machine/visit.h"
+
+namespace zingaroo::harness {
+namespace {
+
+using namespace testing;
+
+/// Enough experience for every report to raise the level.
+constexpr double plenty = 1e6;
+
+TEST(Levels, TheNinthFullBetReachesLevelTwo) {
+    LocalVisit visit;
+    for (int spin = 1; spin <= 8; ++spin) {
+        visit.spin(losingStops, "embedSWF.betmax_btn");
+        ASSERT_FALSE(visit.shows("leveldialog"));
+        visit.closeMachineDialogs();
+    }
+    EXPECT_EQ(visit.frameOf("levelmeter"), 89);
+    visit.play("44444");
+
+    EXPECT_EQ(visit.number("leveldialog.startext"), 2);
+    EXPECT_EQ(visit.number("levelmeter.startext"), 2);
+    EXPECT_EQ(visit.frameOf("levelmeter"), 1);
+    EXPECT_THAT(visit.winDialogs(), IsEmpty());
+    EXPECT_THAT(visit.take("sound"), Contains("levelupsnd").Times(1));
+    for (const auto& [key, value] : {std::pair{"l", 2}, {"xp", 9}, {"cl", 9}, {"nl", 19}})
+        EXPECT_EQ(visit.stored(key), Value(value)) << key;
+    EXPECT_EQ(visit.vars().lines, 6);
+    EXPECT_EQ(visit.vars().bets, 6);
+    EXPECT_EQ(visit.reads("txtpaylines"), "5/5");
+}
+
+TEST(Levels, OneReachedWithTheLastCreditHasItsCardsAboveTheOutOfCreditsPage) {
+    LocalVisit visit({{"credits", 1}, {"xp", 9}});
+    visit.play(nothing);
+    visit.use("leveldialog.okaybtn");
+    visit.wait(2);
+    visit.use("cover8");
+    EXPECT_TRUE(visit.shows("txtgameoverMessage"));
+    EXPECT_TRUE(visit.canReach("embedSWF.bonus_game_pick_item.item8"));
+}
+
+TEST(Levels, APurchaseEarnsExperienceOnlyUnderAFlatRule) {
+    const struct {
+        int rule;
+        double afterPurchase;
+        double afterFullBet;
+    } cases[] = {{1, 0, 1}, {3, 0, 3}, {5, 2, 4}};
+    for (const auto& [rule, afterPurchase, afterFullBet] : cases) {
+        Visit visit;
+        visit.server.replies["sm.php"] = settingsReply({{"xp", rule}});
+        visit.startLocal();
+        visit.openMachine();
+        visit.buy("com.zingaroo.100");
+        EXPECT_EQ(visit.stored("xp"), Value(afterPurchase)) << rule;
+        visit.spin(losingStops, "embedSWF.betmax_btn");
+        EXPECT_EQ(visit.stored("xp"), Value(afterFullBet)) << rule;
+    }
+}
+
+TEST(LevelDialog, SaysWhatIsUnlockedAndGoesOnByTheLevel) {
+    constexpr const char* both = "You have unlocked a higher bet and more lines!";
+    constexpr const char* bet = "You have unlocked a higher bet!";
+    constexpr int gone = 0;
+    const struct {
+        int level;
+        const char* text;
+        int frameAfterOkay;
+    } cases[] = {{2, both, gone}, {9, both, 72},   {10, bet, gone},  {15, bet, 72},  {18, bet, 163},
+                 {48, bet, 163},  {51, bet, gone}, {100, bet, gone}, {101, "", gone}};
+    for (const auto& [level, text, frameAfterOkay] : cases) {
+        SCOPED_TRACE(level);
+        LocalVisit visit({{"l", level - 1}, {"xp", plenty}});
+        visit.play(threeOnes);
+        EXPECT_EQ(visit.stored("l"), Value(level));
+        EXPECT_EQ(visit.reads("leveldialog.leveluptext"), text);
+        visit.takeEvents();
+
+        visit.use("leveldialog.okaybtn");
+        EXPECT_EQ(visit.shows("leveldialog") ? visit.frameOf("leveldialog") : gone, frameAfterOkay);
+        EXPECT_EQ(visit.shows("leveldialog.playnow"), frameAfterOkay == 72);
+        EXPECT_FALSE(visit.shows("leveldialog.okaybtn"));
+        EXPECT_THAT(visit.events, Contains(Event{"sound", "levelupsnd"}).Times(frameAfterOkay == gone ? 0 : 1));
+        EXPECT_THAT(visit.take("page"), ElementsAre(numbered("/mobile/levelup/", level, "/502")));
+    }
+}
+
+TEST(LevelDialog, ReturnsToItsFirstViewAndClosesWithoutNotice) {
+    LocalVisit visit({{"l", 2}, {"xp", plenty}});
+    visit.play(threeOnes);
+    visit.use("leveldialog.okaybtn");
+    visit.buy("com.zingaroo.100");
+    EXPECT_EQ(visit.number("leveldialog.startext"), 4);
+    EXPECT_TRUE(visit.shows("leveldialog.okaybtn"));
+    EXPECT_FALSE(visit.shows("leveldialog.playnow"));
+
+    visit.takeEvents();
+    visit.use("leveldialog.closebtn");
+    EXPECT_FALSE(visit.shows("leveldialog"));
+    EXPECT_THAT(visit.takeEvents(), IsEmpty());
+}
+
+TEST(LevelDialog, PlayNowOpensTheNewMachineInPlaceOfTheBonusGame) {
+    LocalVisit visit({{"l", 8}, {"xp", 305}});
+    visit.play(threeOnes);
+    visit.use("leveldialog.okaybtn");
+    visit.use("leveldialog.playnow");
+    visit.wait(4);
+    EXPECT_EQ(visit.vars().embedSWF->theme.name, "penguins");
+    EXPECT_FALSE(visit.shows("bonus_game_pick_item"));
+    EXPECT_FALSE(visit.shows("leveldialog"));
+}
+
+} // namespace
+} // namespace zingaroo::harness

@@ -1,0 +1,42 @@
+#include "tests/machine/visit.h"
+
+namespace zingaroo::harness {
+namespace {
+
+using namespace testing;
+
+TEST(StoredValues, ADamagedOneTakesItsDefaultAndTheOthersAreKept) {
+    const struct {
+        const char* key;
+        Value damaged;
+        Value afterASpin;
+    } cases[] = {
+        {"credits", "plenty", 502},
+        {"credits", 1e300, 502},
+        {"xp", "NaN", 1.0 / 15},
+        {"l", 1e12, 1},
+        {"l", 0, 1},
+        {"b3x", Value::Nested{}, 3},
+        {"fs", true, 10},
+        {"runonce1", "x", 1},
+        {"lastb", 1e15, 1'799'996'400},
+        {"lasts", "", 1'800'000'001},
+    };
+    for (const auto& [key, damaged, afterASpin] : cases) {
+        SCOPED_TRACE(key);
+        LocalVisit visit({{key, damaged}, {"b5x", 42}});
+        visit.play(threeOnes);
+        EXPECT_EQ(visit.stored(key), afterASpin);
+        EXPECT_EQ(visit.stored("b5x"), Value(42));
+        EXPECT_EQ(visit.number("txtcredits"), 502);
+        EXPECT_THAT(visit.log.text, HasSubstr(std::string("'") + key + "'"));
+    }
+}
+
+TEST(StoredValues, AClockSetBackOnlyLengthensTheWaitForTheBonus) {
+    LocalVisit visit({{"lastb", 1'800'000'601}});
+    EXPECT_EQ(visit.reads("bonustime"), "70:00");
+}
+
+} // namespace
+} // namespace zingaroo::harness

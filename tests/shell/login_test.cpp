@@ -1,0 +1,242 @@
+#include "runtime/display/text_field.h"
+#include "tests/shell/steps.h"
+
+namespace zingaroo::harness {
+namespace {
+
+const std::string newAccountReply = accountReply({{"msg", "new"}, {"u", "player7"}, {"p", "issued-word"}});
+const Fields newAccountForm = {{"a", "new"}, {"g", "zgr"}, {"v", "0"}};
+
+/// Starts with the Cloud account "ann", or with it in the panel's fields, and leaves the login unanswered.
+void startAsAnn(Player& player, AccountType type = AccountType::Cloud) {
+    player.put("gametype", static_cast<int>(type));
+    player.put("facebook", "1");
+    player.put("user", "ann");
+    player.services.password = "secret";
+    player.start();
+}
+
+TEST(CloudLogin, TheFirstChoiceCreatesAnAccountWhosePasswordOnlyTheKeyringKeeps) {
+    Player player;
+    player.server.replies["mobilelogin.php"] = newAccountReply;
+    player.start();
+    player.press("shareemail.okaybtn");
+    EXPECT_EQ(player.text("loadingdialog.loadtxt"), "Connecting to server...");
+    EXPECT_EQ(lastSent(player, "mobilelogin.php"), newAccountForm);
+    player.wait(0);
+    EXPECT_THAT(outward(player), ElementsAre("page /mobile/", "page /mobile/cloud", "placement main_menu"));
+    EXPECT_EQ(player.text("account"), "Cloud\nAccount");
+    EXPECT_EQ(player.text("creditsbtn.txtcredits"), "1000");
+    EXPECT_EQ(player.stored("gametype"), 2);
+    EXPECT_EQ(player.stored("user"), "player7");
+    EXPECT_EQ(player.services.password, "issued-word");
+    EXPECT_THAT(player.log.text + everythingIn(player.folder.path()), Not(HasSubstr("issued-word")));
+
+    player.press("gearbtn");
+    const auto& pwbox = dynamic_cast<const TextField&>(*player.find("pwbox"));
+    EXPECT_EQ(pwbox.text(), "issued-word");
+    EXPECT_TRUE(pwbox.masked());
+    player.press("pwreveal");
+    EXPECT_FALSE(pwbox.masked());
+    player.press("loginclosebtn");
+    EXPECT_TRUE(pwbox.masked());
+}
+
+TEST(CloudLogin, AsksForANewAccountUnlessBothNameAndPasswordAreTyped) {
+    const std::tuple<const char*, const char*, Fields> cases[] = {{"bob", "hunter", {{"u", "bob"}, {"p", "hunter"}}},
+                                                                  {"bob", "", newAccountForm},
+                                                                  {"", "hunter", newAccountForm}};
+    for (auto [user, password, expected] : cases) {
+        Player player;
+        player.startLocal({{"email", "bob@example.org"}});
+        logIn(player, user, password);
+        expected["e"] = "bob@example.org";
+        EXPECT_EQ(lastSent(player, "mobilelogin.php"), expected);
+    }
+}
+
+TEST(CloudLogin, SetsTheCeilingsFromTheLevelWhichMayComeAsText) {
+    for (const auto& [level, lines, bets] : {std::tuple{1, 5, 1}, {8, 24, 8}, {9, 25, 9}, {150, 25, 100}}) {
+        Player player;
+        player.server.replies["mobilelogin.php"] = accountReply({{"l", std::to_string(level)}});
+        player.startCloud();
+        EXPECT_EQ(player.vars().lines, lines) << level;
+        EXPECT_EQ(player.vars().bets, bets) << level;
+    }
+}
+
+TEST(CloudLogin, IsOneAtATimeAndStoresWhatWasTypedOnceItHasSucceeded) {
+    Player player;
+    player.startCloud();
+    player.press("gearbtn");
+    player.type("emailbox", "bob@example.org");
+    player.type("userbox", "bob");
+    player.type("pwbox", "hunter");
+    player.press("loginbtn", 2);
+    player.press("localbtn");
+    EXPECT_TRUE(player.shown("progress"));
+    EXPECT_EQ(player.server.requestsTo("mobilelogin.php").size(), 2);
+    EXPECT_EQ(player.stored("user"), "ann");
+
+    player.wait(0);
+    EXPECT_TRUE(inLobby(player));
+    EXPECT_EQ(player.vars().gametype, AccountType::Cloud);
+    EXPECT_EQ(player.stored("user"), "bob");
+    EXPECT_EQ(player.stored("email"), "bob@example.org");
+    EXPECT_EQ(player.services.password, "hunter");
+    EXPECT_THAT(player.log.text + everythingIn(player.folder.path()), Not(HasSubstr("hunter")));
+}
+
+TEST(CloudLogin, AFailureChangesNothing) {
+    const char* down = "Server error. Might be down.";
+    const std::pair<std::optional<std::string>, const char*> cases[] = {
+        {R"({"r": "error", "msg": "Wrong password"})", "Error: Wrong password"},
+        {"<html>", down},
+        {accountReply({{"b5x", Value()}}), down},
+        {accountReply({{"c", 1e17}}), down},
+        {accountReply({{"xp", "Infinity"}}), down},
+        {accountReply({{"msg", "new"}, {"u", "player7"}}), down},
+        {R"({"r": "later"})", ""},
+        {std::nullopt, ""},
+    };
+    for (const auto& [reply, message] : cases) {
+        SCOPED_TRACE(reply.value_or("no reply"));
+        Player player;
+        if (reply)
+            player.server.replies["mobilelogin.php"] = *reply;
+        startAsAnn(player, AccountType::Local);
+        logIn(player, "anne", "typo");
+        EXPECT_EQ(player.text("errormsg"), message);
+        EXPECT_EQ(player.shown("retrydialog1"), !reply);
+        EXPECT_EQ(player.shown("loadingdialog"), !reply);
+        EXPECT_FALSE(player.shown("progress"));
+
+        player.press("loginclosebtn");
+        EXPECT_EQ(player.text("account"), "Local\nAccount");
+        EXPECT_EQ(player.vars().gametype, AccountType::Local);
+        EXPECT_EQ(player.vars().coins, 500);
+        EXPECT_FALSE(player.vars().theuser);
+        EXPECT_EQ(player.stored("gametype"), 1);
+        EXPECT_EQ(player.stored("user"), "ann");
+        EXPECT_EQ(player.services.password, "secret");
+    }
+}
+
+TEST(CloudLogin, ARefusalAtStartUpOpensThePanelForAnotherTry) {
+    Player player;
+    player.server.replies["mobilelogin.php"] = R"({"r": "error", "msg": "No"})";
+    startAsAnn(player);
+    player.wait(0);
+    EXPECT_TRUE(inLoginPanel(player));
+    EXPECT_EQ(player.text("errormsg"), "Error: No");
+
+    player.server.replies["mobilelogin.php"] = accountReply();
+    player.type("pwbox", "better");
+    player.press("loginbtn");
+    player.wait(0);
+    EXPECT_EQ(player.vars().thepw, "better");
+}
+
+TEST(DeadServer, TheRetrySendsTheSameLoginUntilItGetsThrough) {
+    Player player;
+    startAsAnn(player);
+    player.wait(0);
+    player.press("retrydialog1.retrybtn");
+    EXPECT_FALSE(player.shown("retrydialog1"));
+    player.wait(0);
+    player.server.replies["mobilelogin.php"] = accountReply();
+    player.press("retrydialog1.retrybtn");
+    player.wait(0);
+    EXPECT_EQ(lastSent(player, "mobilelogin.php"), (Fields{{"u", "ann"}, {"p", "secret"}}));
+    EXPECT_EQ(player.vars().coins, 1000);
+    EXPECT_FALSE(player.shown("retrydialog1") || player.shown("loadingdialog"));
+}
+
+TEST(DeadServer, NeverTrapsANewPlayer) {
+    Player first;
+    first.start();
+    first.press("shareemail.okaybtn");
+    first.wait(0);
+    EXPECT_TRUE(first.canReach("exitbtn") && first.canReach("gearbtn"));
+
+    Player player({.data = first.folder.path()});
+    player.start();
+    player.wait(0);
+    EXPECT_EQ(lastSent(player, "mobilelogin.php"), newAccountForm);
+    player.press("gearbtn");
+    player.press("loginbtn");
+    player.wait(0);
+    player.press("loginclosebtn");
+    switchToLocal(player);
+    EXPECT_FALSE(player.shown("retrydialog1") || player.shown("loadingdialog"));
+    EXPECT_EQ(player.stored("gametype"), 1);
+}
+
+TEST(Keyring, WithoutThePasswordTheAutomaticLoginAsksThePlayer) {
+    Player player;
+    player.services.keyringWorks = false;
+    startAsAnn(player);
+    player.wait(0);
+    EXPECT_TRUE(inLoginPanel(player));
+    EXPECT_EQ(player.text("userbox"), "ann");
+    EXPECT_FALSE(player.shown("loadingdialog") || player.shown("signupbox"));
+    EXPECT_THAT(player.server.requests, IsEmpty());
+}
+
+TEST(Keyring, ALoginWaitsForASlowOneRatherThanReplaceTheAccount) {
+    for (const AccountType type : {AccountType::Local, AccountType::Cloud}) {
+        Player player;
+        player.services.keyringPrompts = true;
+        startAsAnn(player, type);
+        player.press("gearbtn");
+        player.press("loginbtn");
+        EXPECT_THAT(player.server.requestsTo("mobilelogin.php"), IsEmpty());
+        player.services.keyringAnswered("secret");
+        EXPECT_EQ(lastSent(player, "mobilelogin.php"), (Fields{{"u", "ann"}, {"p", "secret"}}));
+    }
+}
+
+TEST(Keyring, ALateAnswerDoesNotUndoALocalLogin) {
+    Player player;
+    player.services.keyringPrompts = true;
+    startAsAnn(player);
+    switchToLocal(player);
+    player.services.keyringAnswered("secret");
+    EXPECT_EQ(player.vars().gametype, AccountType::Local);
+    EXPECT_THAT(player.server.requestsTo("mobilelogin.php"), IsEmpty());
+}
+
+TEST(Keyring, WithoutOneThePlayerIsToldToNoteAnIssuedPasswordDown) {
+    Player player({.withServices = false});
+    player.server.replies["mobilelogin.php"] = newAccountReply;
+    player.start();
+    player.press("shareemail.okaybtn");
+    player.wait(0);
+    EXPECT_THAT(player.text("noticetxt"), HasSubstr("note it down"));
+    EXPECT_TRUE(player.canReach("noticedialog.okaybtn"));
+    EXPECT_THAT(player.log.text + everythingIn(player.folder.path()), Not(HasSubstr("issued-word")));
+}
+
+TEST(Keyring, TakesOverAPasswordThatWasStoredInTheClear) {
+    Player player;
+    player.startCloud({{"pw", "old-word"}});
+    EXPECT_EQ(lastSent(player, "mobilelogin.php")["p"], "old-word");
+    EXPECT_EQ(player.services.password, "old-word");
+    EXPECT_THAT(player.log.text + everythingIn(player.folder.path()), Not(HasSubstr("old-word")));
+}
+
+TEST(LoginPanel, TheSignUpHintShowsWhileThereIsNoName) {
+    Player player;
+    player.startLocal();
+    player.press("gearbtn");
+    player.press("signupbox");
+    EXPECT_FALSE(player.shown("signupbox"));
+    player.type("userbox", "bob");
+    player.press("loginclosebtn");
+    player.press("gearbtn");
+    EXPECT_EQ(player.text("userbox"), "bob");
+    EXPECT_FALSE(player.shown("signupbox"));
+}
+
+} // namespace
+} // namespace zingaroo::harness
