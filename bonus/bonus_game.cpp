@@ -35,6 +35,7 @@ void BonusGame::addLabel(const std::shared_ptr<Clip>& label, const Prize& prize,
     label->setName(numbered("p", itemNumber));
     label->get<TextField>("txtprize").setText(prizeText(prize));
     label->setPosition(item(itemNumber).position());
+    label->setScale(item(itemNumber).scale().x, item(itemNumber).scale().y);
     addChild(label);
 }
 

@@ -20,6 +20,7 @@ void bonusgamepickitemc::prepare() {
         Clip& back = parent()->addChild(myCardDisplay.emplace_back(_root.get_pickItemDisplay()));
         back.setName(numbered("cover", card));
         back.setPosition(item(card).position());
+        back.setScale(item(card).scale().x, item(card).scale().y);
         back.handCursor = true;
         back.onTap = [this, card] { itemPickFunction(card); };
         item(card).gotoAndStop(random_.randomRange(1, totalsymbols));

@@ -17,13 +17,15 @@ constexpr int openFrame = 14;
 constexpr int cardCount = 15;
 /// Larger than a symbol, so that a card's back hides all of it.
 constexpr Rect card = inset(symbolCell, -3, -3);
+/// Five cards to a row would reach over the decoration at the sides of the scene at full size.
+constexpr double cardScale = 0.9;
 
 /// The origin of the item with that index, in a grid that is centred between the prompt and the Continue button.
-Point itemPosition(int index, int columns, int rows, Point pitch) {
+Point itemPosition(int index, int columns, int rows, Point pitch, double scale = 1) {
     const int row = index / columns;
     const Point centre{400 + (index % columns - (columns - 1) / 2.0) * pitch.x,
                        320 + (row - (rows - 1) / 2.0) * pitch.y};
-    return centred(centre, symbolCell.width, symbolCell.height).topLeft();
+    return centred(centre, symbolCell.width * scale, symbolCell.height * scale).topLeft();
 }
 
 void drawGameScene(const Studio& studio, Clip& clip, std::string title, std::string hint) {
@@ -120,12 +122,14 @@ void drawPairsGame(const Studio& studio, Clip& clip) {
     shadow.softBox(moved(card, 0, 2), 12, 5, black, 0.6);
     const Canvas face =
         cardBlank(studio.theme, Paint::radial({{0, white}, {0.6, 0xFFFAEA}, {1, lighter(studio.theme.trim, 0.45)}}));
+    // The game gives each card's cover and prize label the scale of the card.
     for (int index = 0; index < cardCount; ++index) {
-        const Point position = itemPosition(index, 5, 3, {144, 123});
-        addShape(studio, clip, shadow, position);
-        addShape(studio, clip, face, position);
-        addInstance(studio, clip, "symbol_container", numbered("item", index + 1), position)
-            .setFrames({playFrame, resultFrame});
+        const Point position = itemPosition(index, 5, 3, {130, 112}, cardScale);
+        addShape(studio, clip, shadow, position).setScale(cardScale, cardScale);
+        addShape(studio, clip, face, position).setScale(cardScale, cardScale);
+        Clip& item = addInstance(studio, clip, "symbol_container", numbered("item", index + 1), position);
+        item.setFrames({playFrame, resultFrame});
+        item.setScale(cardScale, cardScale);
     }
 }
 

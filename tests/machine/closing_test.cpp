@@ -67,12 +67,25 @@ const Moment moments[] = {
          visit.playGameOut();
      },
      499},
+    {"PickGameInAFreeSpinRun", 19,
+     [](Visit& visit) {
+         visit.play(fourFreeSpins);
+         visit.script(threePicks);
+         visit.awaitGame();
+     },
+     499},
     {"LevelDialog", 30, [](Visit& visit) { visit.play(threeOnes); }, 502},
     {"LookAfterAMiss", 30,
      [](Visit& visit) {
          enterMatchGame(visit);
          visit.miss();
          visit.runFrames(29);
+     },
+     502},
+    {"MatchGameBeforeContinue", 30,
+     [](Visit& visit) {
+         enterMatchGame(visit);
+         visit.playGameOut();
      },
      502},
 };
