@@ -18,8 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)value.wholeNumber();
         (void)readAmount(value);
     }
-    (void)readProgress(*reply);
-    (void)readAccountState(*reply);
+    GlobalVarContainer::Vars vars;
+    if (const auto progress = readProgress(*reply))
+        putInBag(*progress, vars);
+    if (const auto state = readAccountState(*reply))
+        putInBag(*state, vars);
     (void)readWeights(*reply);
     (void)readPays(*reply);
 
