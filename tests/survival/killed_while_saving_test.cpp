@@ -109,7 +109,7 @@ TEST(KilledWhileSaving, TheStoreHoldsTheSaveBeforeOrTheSaveAfterAndNothingElse) 
 
     for (const auto& [where, count] : landed)
         std::printf("%6d kills %s\n", count, where.c_str());
-    std::printf("%6lld saves in all\n", static_cast<long long>(saved + 1));
+    std::printf("%6lld saves in all\n", static_cast<long long>(saved) + 1);
     EXPECT_GT(saved, kills) << "too few kills came while the writer was saving";
 }
 
