@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <random>
 
@@ -43,12 +44,27 @@ std::string proofOf(std::int64_t count) {
     }
 }
 
-/// The last count that the writer said was saved, or `before` if it said none.
-std::int64_t lastTold(int told, std::int64_t before) {
+/// The last of at most `most` counts that the writer said were saved, or `before` if it said none. Waits for them.
+std::int64_t lastTold(int told, std::int64_t before, std::int64_t most = INT64_MAX) {
     std::int64_t count = 0;
-    while (::read(told, &count, sizeof count) == sizeof count)
+    for (; most > 0 && ::read(told, &count, sizeof count) == sizeof count; --most)
         before = count;
     return before;
+}
+
+/// How long the writer takes over one save, at the most.
+std::chrono::microseconds timeOfASave() {
+    harness::TemporaryFolder folder;
+    QuietLog log;
+    platform::FileStore store(folder.path(), log, Durability::Synced);
+    Record& record = store.open("inventory");
+    const auto start = std::chrono::steady_clock::now();
+    for (std::int64_t count = 0; count < 10; ++count) {
+        record.data.set("credits", count);
+        record.data.set("proof", proofOf(count));
+        record.flush();
+    }
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start) / 10;
 }
 
 std::int64_t setting(const char* variable, std::int64_t usual) {
@@ -61,6 +77,7 @@ TEST(KilledWhileSaving, TheStoreHoldsTheSaveBeforeOrTheSaveAfterAndNothingElse) 
     harness::TemporaryFolder folder;
     const fs::path file = platform::FileStore::fileOf(folder.path(), "inventory");
     std::mt19937 random(1);
+    const auto saveTime = static_cast<int>(timeOfASave().count());
     std::int64_t saved = -1;
     std::map<std::string, int> landed;
 
@@ -76,13 +93,15 @@ TEST(KilledWhileSaving, TheStoreHoldsTheSaveBeforeOrTheSaveAfterAndNothingElse) 
             saveForEver(folder.path(), durability, pipe[1]);
         }
         ::close(pipe[1]);
-        // The first moments go to starting and reading, so some kills must come later than a save takes.
-        ::usleep(std::uniform_int_distribution(0, 10'000)(random));
+        // Some kills come while the writer starts and reads, and the others at any moment of a later save, however
+        // fast the machine is.
+        std::int64_t told = lastTold(pipe[0], saved, std::uniform_int_distribution(0, 2)(random));
+        ::usleep(static_cast<useconds_t>(std::uniform_int_distribution(0, saveTime)(random)));
         ::kill(writer, SIGKILL);
         int status = 0;
         ::waitpid(writer, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer ended by itself";
-        const std::int64_t told = lastTold(pipe[0], saved);
+        told = lastTold(pipe[0], told);
         ::close(pipe[0]);
 
         const FileContent content = platform::readFile(file);
@@ -110,7 +129,9 @@ TEST(KilledWhileSaving, TheStoreHoldsTheSaveBeforeOrTheSaveAfterAndNothingElse) 
     for (const auto& [where, count] : landed)
         std::printf("%6d kills %s\n", count, where.c_str());
     std::printf("%6lld saves in all\n", static_cast<long long>(saved) + 1);
-    EXPECT_GT(saved, kills) << "too few kills came while the writer was saving";
+    std::printf("%6d microseconds a save\n", saveTime);
+    EXPECT_GT(landed["found the last save told of"], 0);
+    EXPECT_GT(landed["found a save not yet told of"], 0);
 }
 
 } // namespace
