@@ -1,12 +1,14 @@
 #include "engine/rules/draw.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace zingaroo {
 
 Symbol getSymbol(const Weights& weights, Random& random) {
     const int totalchance = std::reduce(weights.begin(), weights.end());
-    const double ticket = std::ceil(random.next() * totalchance);
+    // From 1 to the total: a draw of exactly 0 would otherwise fall to symbol 1 even when it weighs nothing.
+    const double ticket = std::max(1.0, std::ceil(random.next() * totalchance));
     int chance = 0;
     for (Symbol symbol = 1; symbol < totalsymbols; ++symbol) {
         chance += weights[symbol - 1];

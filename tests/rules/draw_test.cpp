@@ -65,10 +65,18 @@ TEST(Draw, EachRowFitsItsExactOddsOverTenMillionDraws) {
             const double expected = odds[row][symbol] * draws;
             chiSquare += std::pow(counts[row][symbol] - expected, 2) / expected;
         }
+        std::printf("row %c: chi-square %.2f at eight degrees of freedom\n", "abcd"[row], chiSquare);
         EXPECT_LT(chiSquare, exceededOnceInAThousand) << "row "
                                                       << "abcd"[row];
     }
 }
+
+/// Gives the same number every time.
+struct FixedRandom final : Random {
+    explicit FixedRandom(double given) : number(given) {}
+    double next() override { return number; }
+    double number;
+};
 
 TEST(Draw, ASymbolOfNoWeightNeverComesWhereverItLies) {
     SeededRandom random(1);
@@ -77,6 +85,10 @@ TEST(Draw, ASymbolOfNoWeightNeverComesWhereverItLies) {
         ASSERT_THAT((std::array{a, b, c}), testing::UnorderedElementsAre(2, 5, 8));
         ASSERT_THAT(d, testing::AnyOf(a, b));
     }
+    // Nor at either end of what a random source may give.
+    FixedRandom lowest(0), highest(0x1.fffffffffffffp-1);
+    EXPECT_EQ(getSymbol({0, 1, 0, 0, 5, 0, 0, 2, 0}, lowest), 2);
+    EXPECT_EQ(getSymbol({0, 1, 0, 0, 5, 0, 0, 2, 0}, highest), 8);
 }
 
 TEST(Draw, NewBaseWeightsWaitForARebuild) {
