@@ -51,12 +51,33 @@ double contrast(Rgb first, Rgb second) {
     return std::max(ratio, 1 / ratio);
 }
 
+/// What a drawing uses that the game's renderer leaves out without a word, or takes in another way than a viewer.
+std::vector<std::string> unsupportedIn(std::string_view text) {
+    static const QRegularExpression element(
+        R"re(<(filter|mask|clipPath|pattern|image|foreignObject)\b|\s(filter|mask|clip-path)=)re");
+    static const QRegularExpression radial(R"re(<radialGradient\b[^>]*>)re");
+    static const QRegularExpression viewBox(R"re(<svg\b[^>]*\sviewBox="0 0 )re");
+    const QString drawing = QString::fromUtf8(text.data(), std::ssize(text));
+    std::vector<std::string> found;
+    for (const auto& match : element.globalMatch(drawing))
+        found.push_back(match.captured().trimmed().toStdString());
+    for (const auto& match : radial.globalMatch(drawing)) {
+        if (!match.captured().contains(" r=") || !match.captured().contains("cx=") || !match.captured().contains("cy="))
+            found.push_back(match.captured().toStdString());
+    }
+    if (drawing.count("<svg") != 1)
+        found.emplace_back("a nested <svg>");
+    if (!viewBox.match(drawing).hasMatch())
+        found.emplace_back("a viewBox that does not start at 0 0");
+    return found;
+}
+
 class Artwork : public testing::Test {
     /// Starts Qt, without which there are no fonts.
     harness::Player player_;
 };
 
-TEST_F(Artwork, EveryDrawingRendersWithoutAWarningAndEverySceneIsOpaque) {
+TEST_F(Artwork, EveryDrawingRendersWithoutAWarningInWhatTheRendererReadsAndEverySceneIsOpaque) {
     QtMessages messages;
     int drawings = 0;
     for (const File& file : embeddedFiles()) {
@@ -69,6 +90,7 @@ TEST_F(Artwork, EveryDrawingRendersWithoutAWarningAndEverySceneIsOpaque) {
         const QImage image = platform::renderSvg(file.text, {}, area);
 
         EXPECT_THAT(messages.take(), testing::IsEmpty());
+        EXPECT_THAT(unsupportedIn(file.text), testing::IsEmpty());
         const bool isScene = file.path.ends_with("/backdrop.svg") || file.path.ends_with("/bonus.svg");
         EXPECT_GE(coverOf(image), isScene ? 1 : 0.005);
     }

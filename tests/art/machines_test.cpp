@@ -47,11 +47,24 @@ void PrintTo(Hud hud, std::ostream* out) {
     *out << (hud == Hud::Large ? "large" : "small");
 }
 
+/// The nearest descendant named by each step of a path of names joined by dots, or null.
+const DisplayObject* descendant(const Container& from, std::string_view path) {
+    const DisplayObject* found = &from;
+    for (std::size_t start = 0; start <= path.size();) {
+        const auto* parent = dynamic_cast<const Container*>(found);
+        const std::size_t end = std::min(path.find('.', start), path.size());
+        if (!parent || !(found = parent->find(path.substr(start, end - start))))
+            return nullptr;
+        start = end + 1;
+    }
+    return found;
+}
+
 /// A clip that a machine makes.
 struct Part {
     const char* path; ///< Null for one that is on the display only now and then.
     const char* family;
-    const char* children = "";
+    const char* children = ""; ///< Each is found in the clip; `a.b` is a `b` inside an `a`.
     Hud hud = Hud::Either;
 };
 
@@ -91,10 +104,12 @@ constexpr Part parts[] = {
      "txtgameoverMessage"},
     {nullptr, "retrydialogmc", "retrybtn"},
     {nullptr, "leveldialogmc", "leveluptext playnow slotup dialogbg slotuptext levelstar startext bg closebtn okaybtn"},
-    {nullptr, "jackpotdialogmc", "okaybtn closebtn"},
+    {nullptr, "jackpotdialogmc", "jackpotvalue okaybtn closebtn"},
     {nullptr, "saledialogmc", "saletext okaybtn closebtn"},
     {nullptr, "buydialogmc", "buy1 buy2 buy3 buy4 buy5 buy6 price1 price2 price3 price4 price5 price6 closebtn"},
-    {nullptr, "boosthudmc", "b2xbtn b3xbtn b4xbtn b5xbtn fastbtn bc2x bc3x bc4x bc5x bcfast boosts_btn closebtn"},
+    {nullptr, "boosthudmc",
+     "b2xbtn.onmark b3xbtn.onmark b4xbtn.onmark b5xbtn.onmark fastbtn.onmark bi2x bi3x bi4x bi5x biFast bc2x bc3x bc4x "
+     "bc5x bcfast boosts_btn closebtn"},
     {nullptr, "boostdialogmc",
      "boost2xbtn boost3xbtn boost4xbtn boost5xbtn fastbtn boost2x10 boost3x50 boost4x100 boost5x200 fast10boost "
      "fast200boost closebtn"},
@@ -135,7 +150,7 @@ protected:
         EXPECT_EQ(clip->libraryName(), libraryName(part.family));
         std::istringstream children(part.children);
         for (std::string child; children >> child;)
-            EXPECT_TRUE(clip->find(child)) << child;
+            EXPECT_TRUE(descendant(*clip, child)) << child;
     }
 
     void expectRendered(const Sound& sound) const {

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Plays two spins in the real program on a virtual X display, with its sound going to a sink of its own that is
+# recorded: the first spin must be heard, without clipping, and the second, after a tap on mute, not at all.
+# usage: heard_spin.sh ZINGAROO DRIVE
+set -euo pipefail
+zingaroo=$1 drive=$2
+width=1200 height=900
+
+home=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$home"' EXIT
+export HOME=$home XDG_RUNTIME_DIR=$home DBUS_SESSION_BUS_ADDRESS=unix:path=$home/no-bus
+unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR PULSE_SERVER \
+    PULSE_SINK
+inventory=$home/.local/share/zingaroo/inventory.json
+recording=$home/recording.raw
+
+fail() {
+    echo "FAILED: $*" >&2
+    cat "$home/log" "$home/sound-server.log" >&2 || true
+    exit 1
+}
+
+# Runs a command twice a second until it succeeds: how long the program takes is no concern of this test.
+eventually() {
+    for _ in {1..240}; do
+        "$@" && return
+        sleep 0.5
+    done
+    fail "$*"
+}
+
+# The driver walks the same way first, to learn where the controls are.
+mapfile -t places < <("$drive" --data "$home/rehearsal" --size "${width}x$height" 2>/dev/null <<'END' |
+start
+where shareemail.closebtn
+tap shareemail.closebtn
+where saledialog.closebtn
+tap saledialog.closebtn
+where slot1btn
+tap slot1btn
+wait 2
+where embedSWF.spin_btn
+where embedSWF.muteMc
+END
+    sed -n 's/.*"x":\([0-9]*\),"y":\([0-9]*\).*/\1 \2/p')
+((${#places[@]} == 5)) || fail "the driver did not find the controls"
+local_account=${places[0]} close_sale=${places[1]} first_machine=${places[2]} spin=${places[3]} mute=${places[4]}
+
+click() {
+    local x y
+    read -r x y <<<"$1"
+    xdotool mousemove $((x * width / 800)) $((y * height / 600)) click 1
+}
+stored() { grep -qE "$1" "$inventory" 2>/dev/null; }
+click_until_stored() { stored "$2" || { click "$1" && false; }; }
+experience() { grep -oE '"xp": [^,}]*' "$inventory"; }
+click_until_experience_is_not() { [[ $(experience) != "$2" ]] || { click "$1" && false; }; }
+# Where the recording has got to, in bytes, at a whole frame.
+recorded() { echo $(($(stat -c %s "$recording") / 4 * 4)); }
+
+# level FROM TO: the RMS level in dBFS of the recording between two byte offsets, and its largest sample.
+level() {
+    od -An -v -td2 -w2 -j "$1" -N $(($2 - $1)) "$recording" | awk '
+        { sum += $1 * $1; count++; size = $1 < 0 ? -$1 : $1; if (size > peak) peak = size }
+        END { rms = -999; if (sum > 0) rms = 10 * log(sum / count / 1073741824) / log(10); printf "%.0f %d\n", rms, peak }'
+}
+
+# A sound server with one sink that goes nowhere, and nothing else: no device of this machine is played.
+pulseaudio --daemonize=no --disallow-exit --exit-idle-time=-1 -n --log-target=stderr \
+    --load=module-native-protocol-unix --load="module-null-sink sink_name=recorder" 2>"$home/sound-server.log" &
+eventually pactl list short sinks >/dev/null 2>&1
+pactl set-default-sink recorder
+parec --device=recorder.monitor --format=s16le --rate=44100 --channels=2 --latency-msec=20 --raw >"$recording" 2>/dev/null &
+
+Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$home/display" 2>/dev/null &
+eventually test -s "$home/display"
+export DISPLAY=:$(<"$home/display")
+"$zingaroo" 2>"$home/log" &
+game=$!
+
+eventually click_until_stored "$local_account" '"gametype": 1'
+click "$close_sale"
+click "$first_machine"
+eventually stored '"runonce1": 1'
+
+# Only a settled spin earns experience. The reels, the music under them and the stops all sound before that.
+before=$(recorded)
+eventually click_until_stored "$spin" '"xp": 0\.[0-9]*[1-9]'
+sleep 1
+read -r heard heard_peak < <(level "$before" "$(recorded)")
+echo "The spin: ${heard} dBFS RMS, the largest sample $heard_peak" >&2
+((heard > -40)) || fail "the spin was not heard"
+((heard_peak < 32767)) || fail "the spin clipped"
+
+click "$mute"
+sleep 1
+before=$(recorded)
+settled=$(experience)
+eventually click_until_experience_is_not "$spin" "$settled"
+sleep 1
+read -r muted muted_peak < <(level "$before" "$(recorded)")
+echo "The spin while muted: ${muted} dBFS RMS, the largest sample $muted_peak" >&2
+((muted < -80)) || fail "the spin was heard while muted"
