@@ -20,6 +20,8 @@ check_packages=(
     clang-format
     # A real display, session bus and keyring.
     xvfb xdotool dbus-daemon dbus-bin gnome-keyring desktop-file-utils
+    # Another window to leave the game for, and pictures of the screen.
+    x11-utils imagemagick
 )
 
 install_missing() {
