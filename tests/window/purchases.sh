@@ -19,22 +19,11 @@ unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DOCUMENTS_DIR WAYLAND_DIS
 chmod 700 "$home"
 inventory=$home/.local/share/zingaroo/inventory.json
 
-fail() {
-    echo "FAILED: $*" >&2
-    cat "$home/log" "$inventory" "$home/notifications" >&2 || true
-    exit 1
-}
+# shellcheck source=clicks.sh
+source "$(dirname "$0")/clicks.sh"
+shown+=("$home/notifications")
 
-eventually() {
-    for _ in {1..240}; do
-        "$@" && return
-        sleep 0.5
-    done
-    fail "$*"
-}
-
-# The driver walks the same way first, to learn where the controls are.
-mapfile -t places < <("$drive" --data "$home/rehearsal" --size "${width}x$height" 2>/dev/null <<'END' |
+mapfile -t places < <(rehearse <<'END'
 start
 where shareemail.closebtn
 tap shareemail.closebtn
@@ -60,7 +49,7 @@ tap embedSWF.boostHud.boosts_btn
 where embedSWF.boostdialog.boost2x50
 where embedSWF.spin_btn
 END
-    sed -n 's/.*"x":\([0-9]*\),"y":\([0-9]*\).*/\1 \2/p')
+)
 ((${#places[@]} == 13)) || fail "the driver did not find the controls"
 local_account=${places[0]} lobby_sale=${places[1]} close_lobby_sale=${places[2]} first_machine=${places[3]}
 machine_sale=${places[4]} close_rules=${places[5]} coin_store=${places[6]} first_pack=${places[7]}
@@ -68,14 +57,11 @@ second_pack=${places[8]} boosts=${places[9]} boost_store=${places[10]} boost_pac
 # Where the billing stand-in's sheet has its buttons, whatever it sells.
 buy_button="561 412" cancel_button="400 412"
 
-click() {
-    local x y
-    read -r x y <<<"$1"
-    xdotool mousemove $((x * width / 800)) $((y * height / 600)) click 1
+# Clicks and gives the game a moment to answer.
+press() {
+    click "$1"
     sleep 0.5
 }
-stored() { grep -qE "$1" "$inventory" 2>/dev/null; }
-click_until_stored() { stored "$2" || { click "$1" && false; }; }
 credits() { sed -n 's/^ *"credits": \(-\?[0-9]*\),\?$/\1/p' "$inventory"; }
 credits_grew_by() {
     local grown=$(($(credits) - before)) amount
@@ -91,13 +77,13 @@ buy() {
     shift
     before=$(credits)
     while [[ $1 != -- ]]; do
-        click "$1"
+        press "$1"
         shift
     done
     shift
     sleep 1
     import -window root "$pictures/$picture.png"
-    click "$buy_button"
+    press "$buy_button"
     eventually "$@"
 }
 
@@ -113,9 +99,7 @@ stop_game() {
 
 "$listener" >"$home/notifications" &
 eventually grep -qs ready "$home/notifications"
-Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$home/display" 2>/dev/null &
-eventually test -s "$home/display"
-export DISPLAY=:$(<"$home/display")
+start_display
 
 # A new player's first run.
 start_game
@@ -128,16 +112,16 @@ printf '<?xml version="1.0" encoding="utf-8"?>\n<preferences>\n  <data version="
 cmp "$home/fresh.xml" "$home/Documents/quillory/quillorySharedShortcuts.xml" || fail "the preferences file differs"
 
 buy lobby-sale "$lobby_sale" -- credits_grew_by 10000
-click "$first_machine"
+press "$first_machine"
 eventually stored '"runonce1": 1'
 buy machine-sale "$machine_sale" -- credits_grew_by 7500 3000 4500 5500
-click "$close_rules"
+press "$close_rules"
 
 # A purchase called off at the sheet changes nothing.
 before=$(credits)
-click "$coin_store"
-click "$second_pack"
-click "$cancel_button"
+press "$coin_store"
+press "$second_pack"
+press "$cancel_button"
 sleep 1
 credits_grew_by 0 || fail "a cancelled purchase changed the balance"
 
@@ -149,8 +133,8 @@ stop_game
 sed -i 's/^\( *"credits": \)[-0-9]*/\10/' "$inventory"
 start_game
 eventually grep -q "sm.php: okay" "$home/log"
-click "$close_lobby_sale"
-click "$first_machine"
+press "$close_lobby_sale"
+press "$first_machine"
 sleep 2
 buy out-of-credits "$spin" -- credits_grew_by 6000
 
