@@ -62,6 +62,9 @@ press() {
     click "$1"
     sleep 0.5
 }
+logged() { grep -qE "$1" "$home/log"; }
+# A click that comes before the sheet has shown, or before the machine is ready, falls on nothing.
+click_until_logged() { logged "$2" || { click "$1" && false; }; }
 credits() { sed -n 's/^ *"credits": \(-\?[0-9]*\),\?$/\1/p' "$inventory"; }
 credits_grew_by() {
     local grown=$(($(credits) - before)) amount
@@ -71,20 +74,25 @@ credits_grew_by() {
     false
 }
 
-# Opens an offer with the clicks before "--", pictures the sheet and buys. Then the command after "--" must succeed.
+# Opens an offer with the clicks before "--" until the product is asked for, pictures the sheet and buys. Then the
+# command after "--" must succeed.
 buy() {
-    local picture=$1
-    shift
-    before=$(credits)
+    local picture=$1 product=$2 offer=()
+    shift 2
     while [[ $1 != -- ]]; do
-        press "$1"
+        offer+=("$1")
         shift
     done
     shift
+    before=$(credits)
+    for place in "${offer[@]:0:${#offer[@]}-1}"; do
+        press "$place"
+    done
+    eventually click_until_logged "${offer[-1]}" "Buying '$product'"
     sleep 1
     import -window root "$pictures/$picture.png"
-    press "$buy_button"
-    eventually "$@"
+    eventually click_until_logged "$buy_button" "Purchased '$product'"
+    "$@" || fail "$picture: $*"
 }
 
 start_game() {
@@ -111,22 +119,21 @@ printf '<?xml version="1.0" encoding="utf-8"?>\n<preferences>\n  <data version="
     >"$home/fresh.xml"
 cmp "$home/fresh.xml" "$home/Documents/quillory/quillorySharedShortcuts.xml" || fail "the preferences file differs"
 
-buy lobby-sale "$lobby_sale" -- credits_grew_by 10000
+buy lobby-sale com.zingaroo.250 "$lobby_sale" -- credits_grew_by 10000
 press "$first_machine"
 eventually stored '"runonce1": 1'
-buy machine-sale "$machine_sale" -- credits_grew_by 7500 3000 4500 5500
+buy machine-sale 'com.zingaroo.1[345]0' "$machine_sale" -- credits_grew_by 7500 3000 4500 5500
 press "$close_rules"
 
 # A purchase called off at the sheet changes nothing.
 before=$(credits)
 press "$coin_store"
-press "$second_pack"
-press "$cancel_button"
-sleep 1
+eventually click_until_logged "$second_pack" "Buying 'com.zingaroo.200'"
+eventually click_until_logged "$cancel_button" "The player cancelled 'com.zingaroo.200'"
 credits_grew_by 0 || fail "a cancelled purchase changed the balance"
 
-buy coin-store "$coin_store" "$first_pack" -- credits_grew_by 1500
-buy boost-store "$boosts" "$boost_store" "$boost_pack" -- stored '"b2x": 53,'
+buy coin-store com.zingaroo.100 "$coin_store" "$first_pack" -- credits_grew_by 1500
+buy boost-store com.zingaroo.boost2 "$boosts" "$boost_store" "$boost_pack" -- stored '"b2x": 53,'
 stop_game
 
 # The next run, without a credit left.
@@ -135,8 +142,7 @@ start_game
 eventually grep -q "sm.php: okay" "$home/log"
 press "$close_lobby_sale"
 press "$first_machine"
-sleep 2
-buy out-of-credits "$spin" -- credits_grew_by 6000
+buy out-of-credits com.zingaroo.200 "$spin" -- credits_grew_by 6000
 
 # Another window takes the focus, which sends the game to the background with its hourly bonus waiting.
 xmessage -geometry 100x40+0+0 elsewhere 2>/dev/null &
