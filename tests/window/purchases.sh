@@ -122,7 +122,7 @@ cmp "$home/fresh.xml" "$home/Documents/quillory/quillorySharedShortcuts.xml" || 
 buy lobby-sale com.zingaroo.250 "$lobby_sale" -- credits_grew_by 10000
 press "$first_machine"
 eventually stored '"runonce1": 1'
-buy machine-sale 'com.zingaroo.1[345]0' "$machine_sale" -- credits_grew_by 7500 3000 4500 5500
+buy machine-sale 'com\.zingaroo\.1[2-5]0' "$machine_sale" -- credits_grew_by 7500 3000 4500 5500
 press "$close_rules"
 
 # A purchase called off at the sheet changes nothing.
