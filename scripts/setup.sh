@@ -22,6 +22,8 @@ check_packages=(
     xvfb xdotool dbus-daemon dbus-bin gnome-keyring desktop-file-utils
     # A sound server whose output is recorded.
     pulseaudio pulseaudio-utils
+    # Another window to leave the game for, and pictures of the screen.
+    x11-utils imagemagick
 )
 
 install_missing() {

@@ -23,7 +23,7 @@ void Ads::request(const std::string& placement) {
 }
 
 void Ads::resolvePurchase(const std::string& product, PurchaseResolution resolution) {
-    if (pendingPurchase && pendingPurchase->name == product)
+    if (adsActive && pendingPurchase && pendingPurchase->name == product)
         shell_.services.advertising->resolvePurchase(*std::exchange(pendingPurchase, std::nullopt), resolution);
 }
 

@@ -63,7 +63,7 @@ std::string describeProduct(std::string_view product) {
     const std::string units = std::to_string(boosts->units);
     if (boosts->kind == BoostKind::Fast)
         return units + " fast spins";
-    return units + " × " + std::to_string(numberOf(boosts->kind)) + "X boosts";
+    return units + " spins at " + std::to_string(numberOf(boosts->kind)) + "X wins";
 }
 
 } // namespace zingaroo

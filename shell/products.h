@@ -29,7 +29,8 @@ Goods goodsOf(std::string_view product);
 std::optional<std::string> creditProduct(int code);
 std::optional<std::string> boostProduct(int code);
 
-/// For people: "1,500 coins", "50 × 3X boosts", or the identifier itself of an unknown product.
+/// For people, as the stores word it: "1,500 coins", "50 spins at 3X wins", "10 fast spins", or the identifier
+/// itself of an unknown product.
 std::string describeProduct(std::string_view product);
 
 } // namespace zingaroo

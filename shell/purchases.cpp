@@ -24,8 +24,10 @@ void Purchases::buy(const std::optional<std::string>& product) {
 
 void Purchases::purchaseItem(const std::string& product) {
     shell_.pages.log("/mobile/buy/" + product);
-    if (shell_.services.billing)
-        shell_.services.billing->purchase(product);
+    if (!shell_.services.billing)
+        return;
+    shell_.log("Buying '" + product + "'");
+    shell_.services.billing->purchase(product);
 }
 
 void Purchases::onBillingEvent(const BillingEvent& event) {

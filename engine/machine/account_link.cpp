@@ -43,8 +43,10 @@ void AccountLink::spinbtnclick(Credits cost, Credits win) {
 }
 
 void AccountLink::bonusCollect(BoostKind kind, int units) {
-    if (account_)
-        account_->grantBoost(kind, units);
+    if (!account_)
+        return;
+    account_->grantBoost(kind, units);
+    machine_.boosts.showCounts();
 }
 
 void AccountLink::timerbtnClick() {

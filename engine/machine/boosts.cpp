@@ -35,6 +35,10 @@ void Boosts::showBoostsDialog() {
     if (display_.complexHud)
         display_.setVisible(display_.buycoins, false);
     display_.mcWrapper->setVisible(display_.boostHud, true);
+    showCounts();
+}
+
+void Boosts::showCounts() {
     for (const Choice& choice : choices) {
         display_.boostHud->get<TextField>(choice.count).setNumber(owned(choice.kind));
         const bool on = choice.kind == BoostKind::Fast ? fastSpins_ : activeBoost == choice.kind;

@@ -29,6 +29,8 @@ public:
     void spinEnded(bool freeSpinsLeft);
     /// What has been used since the last call, so that each unit is reported exactly once.
     UsedUnits takeUsedUnits() { return std::exchange(used_, {}); }
+    /// Writes the units owned on the panel, which a purchase may change while it shows.
+    void showCounts();
 
 private:
     void showBoostsDialog();

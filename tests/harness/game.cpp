@@ -22,9 +22,11 @@ BuildSettings settingsFor(const GameOptions& options) {
     settings.anonymousUser = ZINGAROO_ANONYMOUS_USER;
     settings.anonymousPassword = ZINGAROO_ANONYMOUS_PASSWORD;
     settings.plus = options.plus;
-    settings.moreGamesUrl = "https://example.org/more-games";
-    settings.paidEditionUrl = "https://example.org/paid-edition";
-    settings.bannerUrl = "https://example.org/banner.png";
+    if (options.withLinks) {
+        settings.moreGamesUrl = "https://example.org/more-games";
+        settings.paidEditionUrl = "https://example.org/paid-edition";
+        settings.bannerUrl = "https://example.org/banner.png";
+    }
     return settings;
 }
 

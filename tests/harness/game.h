@@ -26,6 +26,8 @@ struct GameOptions {
     Http* network = nullptr;
     bool withServices = true;
     bool plus = false;
+    /// Whether the build settings name the web pages and the banner, as a build may leave them empty.
+    bool withLinks = true;
     /// Where the log goes; if null it is kept in `log.text`.
     Log* log = nullptr;
 };

@@ -40,6 +40,11 @@ TEST(Boosts, MultiplyUntilTheirUnitsRunOutAndThenLeadToTheStore) {
     visit.chooseBoost("b3xbtn");
     EXPECT_TRUE(visit.shows("boostdialog.boost3x10"));
     EXPECT_TRUE(visit.shows("boostHud"));
+
+    visit.use("boostdialog.boost3x10");
+    visit.services.billingListener({BillingEvent::Kind::PurchaseSucceeded, "com.zingaroo.boost5"});
+    EXPECT_TRUE(visit.shows("boostHud"));
+    EXPECT_EQ(visit.number("boostHud.bc3x"), 10) << "the panel that stayed open shows what was bought";
 }
 
 TEST(Boosts, ServeFreeSpinsWithoutUsingUnits) {

@@ -165,6 +165,11 @@ TEST(FolderDocuments, TellsMissingFromUnreadableAndStaysInItsFolder) {
     EXPECT_EQ(documents.read("maker/prefs.xml").status, FileContent::Status::Missing);
     EXPECT_TRUE(documents.write("maker/prefs.xml", "a\r\n\0b"s));
     EXPECT_EQ(documents.read("maker/prefs.xml").text, "a\r\n\0b"s);
+    {
+        const FullDisk full;
+        EXPECT_FALSE(documents.write("maker/prefs.xml", "longer than the disk allows"));
+    }
+    EXPECT_EQ(documents.read("maker/prefs.xml").text, "a\r\n\0b"s) << "a failed write leaves the file whole";
 
     for (const std::string& path : {"maker"s, "maker/../../escaped"s, (folder.path / "escaped").string()}) {
         EXPECT_FALSE(documents.write(path, "text")) << path;

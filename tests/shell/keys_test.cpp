@@ -88,6 +88,18 @@ TEST(ExitDialog, MoreGamesOpensThePageAndThreeSecondsLaterAnAdvertisement) {
     EXPECT_TRUE(player.shown("exitdialog"));
 }
 
+TEST(ExitDialog, AndTheUpgradeOpenNoPageThatTheBuildLeftEmpty) {
+    Player player({.withLinks = false});
+    player.startLocal();
+    player.takeEvents();
+    player.press("upgradebtn");
+    player.press("upgradedialog.okaybtn");
+    player.press("exitbtn");
+    player.press("exitdialog.morebtn");
+    EXPECT_THAT(outward(player),
+                ElementsAre("page /mobile/upgrade/dialog", "page /mobile/upgrade/click", "page /mobile/moregames"));
+}
+
 TEST(ExitDialog, ExitEndsTheTrackingAndOnArmTheBilling) {
     for (const bool arm : {false, true}) {
         Player player;

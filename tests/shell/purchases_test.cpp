@@ -1,3 +1,4 @@
+#include "shell/products.h"
 #include "tests/shell/steps.h"
 
 namespace zingaroo::harness {
@@ -186,6 +187,16 @@ TEST(Purchases, WhatComesDuringALoginThatFailsGoesToTheAccountThatStays) {
     player.wait(0);
     EXPECT_EQ(player.stored("credits"), 2000);
     EXPECT_THAT(player.server.requestsTo("spin.php"), IsEmpty());
+}
+
+TEST(Purchases, TheBillingSheetNamesEachPackAsTheStoresDo) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"com.zingaroo.100", "1,500 coins"},        {"com.zingaroo.600", "250,000 coins"},
+        {"com.zingaroo.700", "700 coins"},          {"com.zingaroo.boost6", "50 spins at 3X wins"},
+        {"com.zingaroo.boost20", "200 fast spins"}, {"com.zingaroo.boost21", "com.zingaroo.boost21"},
+    };
+    for (const auto& [product, name] : cases)
+        EXPECT_EQ(describeProduct(product), name);
 }
 
 TEST(Purchases, AreRestoredOncePerInstall) {

@@ -11,23 +11,10 @@ export HOME=$home XDG_RUNTIME_DIR=$home DBUS_SESSION_BUS_ADDRESS=unix:path=$home
 unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
 inventory=$home/.local/share/zingaroo/inventory.json
 
-fail() {
-    echo "FAILED: $*" >&2
-    cat "$home/log" "$inventory" >&2 || true
-    exit 1
-}
+# shellcheck source=clicks.sh
+source "$(dirname "$0")/clicks.sh"
 
-# Runs a command twice a second until it succeeds: how long the program takes is no concern of this test.
-eventually() {
-    for _ in {1..240}; do
-        "$@" && return
-        sleep 0.5
-    done
-    fail "$*"
-}
-
-# The driver walks the same way first, to learn where the controls are.
-mapfile -t places < <("$drive" --data "$home/rehearsal" --size "${width}x$height" 2>/dev/null <<'END' |
+mapfile -t places < <(rehearse <<'END'
 start
 where shareemail.closebtn
 tap shareemail.closebtn
@@ -42,23 +29,14 @@ tap slot1btn
 wait 2
 where embedSWF.spin_btn
 END
-    sed -n 's/.*"x":\([0-9]*\),"y":\([0-9]*\).*/\1 \2/p')
+)
 ((${#places[@]} == 6)) || fail "the driver did not find the controls"
 local_account=${places[0]} close_sale=${places[1]} first_machine=${places[2]}
 exit_button=${places[3]} confirm_exit=${places[4]} spin=${places[5]}
 
-click() {
-    local x y
-    read -r x y <<<"$1"
-    xdotool mousemove $((x * width / 800)) $((y * height / 600)) click 1
-}
-stored() { grep -qE "$1" "$inventory" 2>/dev/null; }
-click_until_stored() { stored "$2" || { click "$1" && false; }; }
 has_ended() { ! kill -0 "$game" 2>/dev/null; }
 
-Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$home/display" 2>/dev/null &
-eventually test -s "$home/display"
-export DISPLAY=:$(<"$home/display")
+start_display
 "$zingaroo" 2>"$home/log" &
 game=$!
 

@@ -1,0 +1,42 @@
+# shellcheck shell=bash
+# What the window tests share. Set home, inventory, width, height and drive before sourcing it; the files in `shown`
+# are printed when a test fails.
+shown=("$home/log" "$inventory")
+
+fail() {
+    echo "FAILED: $*" >&2
+    cat "${shown[@]}" >&2 || true
+    exit 1
+}
+
+# Runs a command twice a second until it succeeds: how long the program takes is no concern of these tests.
+eventually() {
+    for _ in {1..240}; do
+        "$@" && return
+        sleep 0.5
+    done
+    fail "$*"
+}
+
+# The driver walks the way of its script on standard input first, to learn where the controls are: it prints the
+# middle of each one that the script asks "where" of, in stage units.
+rehearse() {
+    "$drive" --data "$home/rehearsal" --size "${width}x$height" 2>/dev/null |
+        sed -n 's/.*"x":\([0-9]*\),"y":\([0-9]*\).*/\1 \2/p'
+}
+
+# Clicks at a place in stage units, "X Y".
+click() {
+    local x y
+    read -r x y <<<"$1"
+    xdotool mousemove $((x * width / 800)) $((y * height / 600)) click 1
+}
+stored() { grep -qE "$1" "$inventory" 2>/dev/null; }
+click_until_stored() { stored "$2" || { click "$1" && false; }; }
+
+start_display() {
+    Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$home/display" 2>/dev/null &
+    eventually test -s "$home/display"
+    DISPLAY=:$(<"$home/display")
+    export DISPLAY
+}
