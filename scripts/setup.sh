@@ -20,6 +20,8 @@ check_packages=(
     clang-format
     # A real display, session bus and keyring.
     xvfb xdotool dbus-daemon dbus-bin gnome-keyring desktop-file-utils
+    # What reads the stand-in's accounts.
+    sqlite3
 )
 
 install_missing() {
