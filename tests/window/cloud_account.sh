@@ -68,12 +68,26 @@ tap embedSWF.saledialog.closebtn
 where embedSWF.selected_info_page_rules.slotinfo_play_btn
 tap embedSWF.selected_info_page_rules.slotinfo_play_btn
 where embedSWF.spin_btn
+stops 9123 9123 9123 1234 1234
+tap embedSWF.spin_btn
+wait 15
+where embedSWF.bonus_game_pick_item.item1
+tap embedSWF.bonus_game_pick_item.item1
+wait 3
+where embedSWF.bonus_game_pick_item.item2
+tap embedSWF.bonus_game_pick_item.item2
+wait 3
+where embedSWF.bonus_game_pick_item.item6
+tap embedSWF.bonus_game_pick_item.item6
+wait 10
+where embedSWF.bonus_game_pick_item.btn_backtoreels
 END
     sed -n 's/.*"x":\([0-9]*\),"y":\([0-9]*\).*/\1 \2/p')
-((${#places[@]} == 11)) || fail "the driver did not find the controls"
+((${#places[@]} == 15)) || fail "the driver did not find the controls"
 decline_social=${places[0]} cloud_account=${places[1]} close_sale=${places[2]} first_machine=${places[3]}
 leaderboards=${places[4]} close_leaderboards=${places[5]} exit_button=${places[6]} confirm_exit=${places[7]}
-close_machine_sale=${places[8]} play_now=${places[9]} spin=${places[10]}
+close_machine_sale=${places[8]} play_now=${places[9]} spin=${places[10]} picks=("${places[@]:11:3}")
+back_to_reels=${places[14]}
 
 click() {
     local x y
@@ -84,7 +98,17 @@ logged() { grep -q "$1" "$log" 2>/dev/null; }
 click_until_declined() { grep -q '"facebook": "1"' "$inventory" 2>/dev/null || { click "$decline_social" && false; }; }
 query() { sqlite3 -readonly "$database" "$1" 2>/dev/null; }
 won() { [[ $(query "SELECT count(*) FROM winnings") -gt 0 ]]; }
-click_until_won() { won || { click "$spin" && sleep 1 && false; }; }
+# A pick game may come first, and holds the machine until it has been played.
+play_until_won() {
+    won && return
+    click "$spin"
+    sleep 1
+    for place in "${picks[@]}" "$back_to_reels"; do
+        click "$place"
+        sleep 0.3
+    done
+    false
+}
 has_ended() { ! kill -0 "$game" 2>/dev/null; }
 
 Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$home/display" 2>/dev/null &
@@ -121,7 +145,7 @@ eventually logged "slotinit.php: okay"
 sleep 1
 click "$close_machine_sale"
 click "$play_now"
-eventually click_until_won
+eventually play_until_won
 eventually logged "spin.php: okay"
 sleep 3
 xdotool key Escape
