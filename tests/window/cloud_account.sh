@@ -22,19 +22,7 @@ data=$home/.local/share/zingaroo
 inventory=$data/inventory.json
 database=$data/server/accounts.sqlite
 
-fail() {
-    echo "FAILED: $*" >&2
-    cat "$home"/log* "$inventory" >&2 || true
-    exit 1
-}
-
-eventually() {
-    for _ in {1..240}; do
-        "$@" && return
-        sleep 0.5
-    done
-    fail "$*"
-}
+source "$(dirname "$0")/clicks.sh"
 
 gnome-keyring-daemon --foreground --unlock --components=secrets <<<"the keyring's own password" >/dev/null 2>&1 &
 has_keyring() {
@@ -81,29 +69,37 @@ where embedSWF.bonus_game_pick_item.item6
 tap embedSWF.bonus_game_pick_item.item6
 wait 10
 where embedSWF.bonus_game_pick_item.btn_backtoreels
+tap embedSWF.bonus_game_pick_item.btn_backtoreels
+wait 3
+tap embedSWF.selectableHudOptions.boosts_btn
+tap embedSWF.boostHud.boosts_btn
+where embedSWF.boostdialog.closebtn
 END
     sed -n 's/.*"x":\([0-9]*\),"y":\([0-9]*\).*/\1 \2/p')
-((${#places[@]} == 15)) || fail "the driver did not find the controls"
+((${#places[@]} == 16)) || fail "the driver did not find the controls"
 decline_social=${places[0]} cloud_account=${places[1]} close_sale=${places[2]} first_machine=${places[3]}
 leaderboards=${places[4]} close_leaderboards=${places[5]} exit_button=${places[6]} confirm_exit=${places[7]}
-close_machine_sale=${places[8]} play_now=${places[9]} spin=${places[10]} picks=("${places[@]:11:3}")
-back_to_reels=${places[14]}
+close_machine_sale=${places[8]} play_now=${places[9]} spin=${places[10]}
+picks=("${places[@]:11:3}") back_to_reels=${places[14]} close_boost_store=${places[15]}
 
-click() {
-    local x y
-    read -r x y <<<"$1"
-    xdotool mousemove $((x * width / 800)) $((y * height / 600)) click 1
-}
 logged() { grep -q "$1" "$log" 2>/dev/null; }
 click_until_declined() { grep -q '"facebook": "1"' "$inventory" 2>/dev/null || { click "$decline_social" && false; }; }
 query() { sqlite3 -readonly "$database" "$1" 2>/dev/null; }
 won() { [[ $(query "SELECT count(*) FROM winnings") -gt 0 ]]; }
-# A pick game may come first, and holds the machine until it has been played.
+reports() { grep -c "spin.php: sent" "$log" || true; }
+# After a losing spin the machine may offer boosts, and a pick game may come before the first win and hold the machine
+# until it has been played: each is dealt with once the spin has been reported.
 play_until_won() {
     won && return
+    local before
+    before=$(reports)
     click "$spin"
-    sleep 1
-    for place in "${picks[@]}" "$back_to_reels"; do
+    for _ in {1..30}; do
+        (($(reports) > before)) && break
+        sleep 0.5
+    done
+    sleep 0.5
+    for place in "$close_boost_store" "${picks[@]}" "$back_to_reels"; do
         click "$place"
         sleep 0.3
     done
@@ -148,6 +144,7 @@ click "$play_now"
 eventually play_until_won
 eventually logged "spin.php: okay"
 sleep 3
+click "$close_boost_store"
 xdotool key Escape
 sleep 1
 leave_game

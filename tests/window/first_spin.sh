@@ -11,20 +11,7 @@ export HOME=$home XDG_RUNTIME_DIR=$home DBUS_SESSION_BUS_ADDRESS=unix:path=$home
 unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
 inventory=$home/.local/share/zingaroo/inventory.json
 
-fail() {
-    echo "FAILED: $*" >&2
-    cat "$home/log" "$inventory" >&2 || true
-    exit 1
-}
-
-# Runs a command twice a second until it succeeds: how long the program takes is no concern of this test.
-eventually() {
-    for _ in {1..240}; do
-        "$@" && return
-        sleep 0.5
-    done
-    fail "$*"
-}
+source "$(dirname "$0")/clicks.sh"
 
 # The driver walks the same way first, to learn where the controls are.
 mapfile -t places < <("$drive" --data "$home/rehearsal" --size "${width}x$height" 2>/dev/null <<'END' |
@@ -47,11 +34,6 @@ END
 local_account=${places[0]} close_sale=${places[1]} first_machine=${places[2]}
 exit_button=${places[3]} confirm_exit=${places[4]} spin=${places[5]}
 
-click() {
-    local x y
-    read -r x y <<<"$1"
-    xdotool mousemove $((x * width / 800)) $((y * height / 600)) click 1
-}
 stored() { grep -qE "$1" "$inventory" 2>/dev/null; }
 click_until_stored() { stored "$2" || { click "$1" && false; }; }
 has_ended() { ! kill -0 "$game" 2>/dev/null; }
