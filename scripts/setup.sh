@@ -24,6 +24,8 @@ check_packages=(
     pulseaudio pulseaudio-utils
     # Another window to leave the game for, and pictures of the screen.
     x11-utils imagemagick
+    # What reads the stand-in's accounts.
+    sqlite3
 )
 
 install_missing() {

@@ -1,11 +1,11 @@
 # shellcheck shell=bash
 # What the window tests share. Set home, inventory, width, height and drive before sourcing it; the files in `shown`
-# are printed when a test fails.
-shown=("$home/log" "$inventory")
+# are printed when a test fails, after every log of the game.
+shown=("$inventory")
 
 fail() {
     echo "FAILED: $*" >&2
-    cat "${shown[@]}" >&2 || true
+    cat "$home"/log* "${shown[@]}" >&2 || true
     exit 1
 }
 
