@@ -56,6 +56,7 @@ tap embedSWF.saledialog.closebtn
 where embedSWF.selected_info_page_rules.slotinfo_play_btn
 tap embedSWF.selected_info_page_rules.slotinfo_play_btn
 where embedSWF.spin_btn
+where embedSWF.paylineup_btn
 stops 9123 9123 9123 1234 1234
 tap embedSWF.spin_btn
 wait 15
@@ -76,11 +77,11 @@ tap embedSWF.boostHud.boosts_btn
 where embedSWF.boostdialog.closebtn
 END
     sed -n 's/.*"x":\([0-9]*\),"y":\([0-9]*\).*/\1 \2/p')
-((${#places[@]} == 16)) || fail "the driver did not find the controls"
+((${#places[@]} == 17)) || fail "the driver did not find the controls"
 decline_social=${places[0]} cloud_account=${places[1]} close_sale=${places[2]} first_machine=${places[3]}
 leaderboards=${places[4]} close_leaderboards=${places[5]} exit_button=${places[6]} confirm_exit=${places[7]}
-close_machine_sale=${places[8]} play_now=${places[9]} spin=${places[10]}
-picks=("${places[@]:11:3}") back_to_reels=${places[14]} close_boost_store=${places[15]}
+close_machine_sale=${places[8]} play_now=${places[9]} spin=${places[10]} more_lines=${places[11]}
+picks=("${places[@]:12:3}") back_to_reels=${places[15]} close_boost_store=${places[16]}
 
 logged() { grep -q "$1" "$log" 2>/dev/null; }
 click_until_declined() { grep -q '"facebook": "1"' "$inventory" 2>/dev/null || { click "$decline_social" && false; }; }
@@ -141,6 +142,11 @@ eventually logged "slotinit.php: okay"
 sleep 1
 click "$close_machine_sale"
 click "$play_now"
+# Every line that a new player may play, so that a win comes within a few spins.
+for _ in {1..4}; do
+    click "$more_lines"
+    sleep 0.3
+done
 eventually play_until_won
 eventually logged "spin.php: okay"
 sleep 3
