@@ -63,6 +63,12 @@ export DISPLAY=:$(<"$home/display")
 game=$!
 
 eventually click_until_stored "$local_account" '"gametype": 1'
+# A second copy on the same data would overwrite what the first one saves.
+if timeout 60 "$zingaroo" 2>"$home/second"; then
+    fail "a second copy started"
+fi
+grep -q "another copy of the game is already running" "$home/second" || fail "the second copy gave no reason"
+kill -0 "$game" 2>/dev/null || fail "the second copy ended the first"
 click "$close_sale"
 click "$first_machine"
 eventually stored '"runonce1": 1'
