@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual X display and plays a new player's first spin with the mouse.
-# usage: first_spin.sh ZINGAROO DRIVE
+# usage: first_spin.sh ZINGAROO DRIVE [WIDTHxHEIGHT]
+# The size of the screen decides between the large HUD and the small one.
 set -euo pipefail
-zingaroo=$1 drive=$2
-width=1200 height=900
+zingaroo=$1 drive=$2 size=${3:-1200x900}
+width=${size%x*} height=${size#*x}
 
 home=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$home"' EXIT
