@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual X display and plays a new player's first spin with the mouse.
-# usage: first_spin.sh ZINGAROO DRIVE
+# usage: first_spin.sh ZINGAROO DRIVE [WIDTHxHEIGHT]
+# The size of the screen decides between the large HUD and the small one.
 set -euo pipefail
-zingaroo=$1 drive=$2
-width=1200 height=900
+zingaroo=$1 drive=$2 size=${3:-1200x900}
+width=${size%x*} height=${size#*x}
 
 home=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$home"' EXIT
@@ -41,6 +42,12 @@ start_display
 game=$!
 
 eventually click_until_stored "$local_account" '"gametype": 1'
+# A second copy on the same data would overwrite what the first one saves.
+if timeout 60 "$zingaroo" 2>"$home/second"; then
+    fail "a second copy started"
+fi
+grep -q "another copy of the game is already running" "$home/second" || fail "the second copy gave no reason"
+kill -0 "$game" 2>/dev/null || fail "the second copy ended the first"
 click "$close_sale"
 click "$first_machine"
 eventually stored '"runonce1": 1'
