@@ -133,6 +133,12 @@ void countPerMegapixel(benchmark::State& state, QSize size) {
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+/// At a quarter of the pixels of the usual screen, at as many and at four times as many. Setting up at the largest size
+/// takes seconds by itself.
+void atSeveralSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.2)->Arg(540)->Arg(1080)->Arg(2160);
+}
+
 void FrameSpinningBySize(benchmark::State& state) {
     spinning(state, sizeOf(state));
     countPerMegapixel(state, sizeOf(state));
@@ -191,10 +197,8 @@ BENCHMARK(FrameSpinning)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameBusiest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameIdle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MachineSetUp)->Unit(benchmark::kMicrosecond);
-// At a quarter of the pixels of the screen above, at as many and at four times as many. Setting up at the largest size
-// takes seconds by itself.
-BENCHMARK(FrameSpinningBySize)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.2)->Arg(540)->Arg(1080)->Arg(2160);
-BENCHMARK(FrameBusiestBySize)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.2)->Arg(540)->Arg(1080)->Arg(2160);
+BENCHMARK(FrameSpinningBySize)->Apply(atSeveralSizes);
+BENCHMARK(FrameBusiestBySize)->Apply(atSeveralSizes);
 
 } // namespace
 } // namespace zingaroo
