@@ -9,10 +9,28 @@
 #include <csignal>
 #include <iostream>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace zingaroo::app {
 namespace {
 
 constexpr int usageErrorCode = 2;
+
+#ifdef __GLIBC__
+// Blocks from this size on have pages of their own, which go back to the system when the block is freed.
+constexpr int leastOwnPages = 128 * 1024;
+#endif
+
+/// The rasters of the art are large, made on several threads, and come and go with the machines. Left to itself the
+/// allocator soon keeps blocks of their size in the heaps of those threads, which hold on to the freed space and keep
+/// the program a third larger than what it uses.
+void keepRastersOutOfHeaps() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, leastOwnPages);
+#endif
+}
 
 /// Qt would abort the program with a page about its plugins.
 void requireDisplay() {
@@ -23,6 +41,7 @@ void requireDisplay() {
 
 int play(const Options& options, char** arguments) {
     requireDisplay();
+    keepRastersOutOfHeaps();
     const std::filesystem::path dataFolder = platform::dataFolder();
     const platform::InstanceLock lock(dataFolder);
     if (lock.heldByAnother())

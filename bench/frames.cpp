@@ -1,5 +1,5 @@
-// What frames of the real game cost at 1920 x 1080, advancing and painting together.
-// The figure that counts is the real time: the CPU column leaves out the threads that rasterise.
+// What frames of the real game cost at 1920 x 1080, advancing and painting together, and how that grows with the
+// screen. The figure that counts is the real time: the CPU column leaves out the threads that rasterise and paint.
 
 #include "engine/themes.h"
 #include "tests/harness/player.h"
@@ -24,20 +24,21 @@ void require(bool holds, const char* what) {
 /// A player who has every machine, and whom neither a new level nor an empty purse interrupts.
 class Veteran : public harness::Player {
 public:
-    Veteran() : Player({.size = {screen.width(), screen.height()}}) {
+    explicit Veteran(QSize size = screen) : Player({.size = {size.width(), size.height()}}), size_(size) {
         startLocal({{"l", 60}, {"nl", 1'000'000'000}, {"credits", 1'000'000}});
     }
 
     /// Tells whether the picture changed.
     bool showFrame() {
         runFrames(1);
-        return !painter_.paint(screen).empty();
+        return !painter_.paint(size_).empty();
     }
 
     /// Brings the picture up to date, so that the next frame bears only its own changes.
-    void catchUp() { painter_.paint(screen); }
+    void catchUp() { painter_.paint(size_); }
 
 private:
+    QSize size_;
     platform::Painter painter_{stage()};
 };
 
@@ -73,9 +74,9 @@ void FrameCopy(benchmark::State& state) {
     }
 }
 
-void FrameSpinning(benchmark::State& state) {
+void spinning(benchmark::State& state, QSize size) {
     constexpr int framesBeforeFirstLanding = 60;
-    Veteran player;
+    Veteran player(size);
     player.openMachine();
     const slotmachine& machine = *player.vars().embedSWF;
     const auto startSpin = [&] {
@@ -93,10 +94,10 @@ void FrameSpinning(benchmark::State& state) {
     timeRounds(state, player, framesBeforeFirstLanding, startSpin, fiveTurn);
 }
 
-void FrameBusiest(benchmark::State& state) {
+void busiest(benchmark::State& state, QSize size) {
     // The whole life of the dialog: it pops in, stands and fades.
     constexpr int dialogFrames = 57;
-    Veteran player;
+    Veteran player(size);
     player.openMachine();
     const auto clip = [&](const char* path) -> const Clip& { return dynamic_cast<Clip&>(*player.find(path)); };
     const std::array shows = {&clip("embedSWF.pblinkmc"), &clip("embedSWF.megawindialog"), &clip("embedSWF.coindrop")};
@@ -109,6 +110,43 @@ void FrameBusiest(benchmark::State& state) {
         return changed && std::ranges::all_of(shows, [](const Clip* show) { return show->shown() && show->playing(); });
     };
     timeRounds(state, player, dialogFrames, win, allPlay);
+}
+
+void FrameSpinning(benchmark::State& state) {
+    spinning(state, screen);
+}
+
+void FrameBusiest(benchmark::State& state) {
+    busiest(state, screen);
+}
+
+/// The screen of 16 : 9 that is `state.range(0)` pixels high.
+QSize sizeOf(const benchmark::State& state) {
+    const auto height = static_cast<int>(state.range(0));
+    return {height * 16 / 9, height};
+}
+
+/// What a frame costs for each million of the screen's pixels, which stays level while the cost grows with the pixels.
+void countPerMegapixel(benchmark::State& state, QSize size) {
+    const double megapixels = 1e-6 * size.width() * size.height();
+    state.counters["PerMegapixel"] = benchmark::Counter(static_cast<double>(state.iterations()) * megapixels,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+/// At a quarter of the pixels of the usual screen, at as many and at four times as many. Setting up at the largest size
+/// takes seconds by itself.
+void atSeveralSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.2)->Arg(540)->Arg(1080)->Arg(2160);
+}
+
+void FrameSpinningBySize(benchmark::State& state) {
+    spinning(state, sizeOf(state));
+    countPerMegapixel(state, sizeOf(state));
+}
+
+void FrameBusiestBySize(benchmark::State& state) {
+    busiest(state, sizeOf(state));
+    countPerMegapixel(state, sizeOf(state));
 }
 
 void FrameIdle(benchmark::State& state) {
@@ -159,6 +197,8 @@ BENCHMARK(FrameSpinning)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameBusiest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameIdle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MachineSetUp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameSpinningBySize)->Apply(atSeveralSizes);
+BENCHMARK(FrameBusiestBySize)->Apply(atSeveralSizes);
 
 } // namespace
 } // namespace zingaroo

@@ -66,12 +66,16 @@ Raster renderGroup(const DisplayObject& group, std::span<const Sprite> parts, QS
     return applyEffects(std::move(flat.image), flat.at, group.filters(), group.colorTransform(), scale);
 }
 
-/// Its parts are let go at once: those of all the paylines together would fill eight pictures.
+/// Its parts are let go at once: those of all the paylines together would fill eight pictures. They go before the
+/// filters are applied, since several such groups are rendered at once when the paylines are first shown.
 Raster renderFiltered(const DisplayObject& group, QSizeF scale) {
-    RasterCache cache;
-    std::vector<Sprite> parts;
-    gatherSprites(group, scale, everywhere, cache, parts);
-    return renderGroup(group, parts, scale);
+    Flattened flat = [&] {
+        RasterCache cache;
+        std::vector<Sprite> parts;
+        gatherSprites(group, scale, everywhere, cache, parts);
+        return Flattened(parts);
+    }();
+    return applyEffects(std::move(flat.image), flat.at, group.filters(), group.colorTransform(), scale);
 }
 
 /// What an object inherits from its parents.

@@ -1,6 +1,7 @@
 #include "platform/paint/painter.h"
 
 #include "platform/paint/gather.h"
+#include "platform/paint/parallel.h"
 #include "runtime/display/stage.h"
 
 #include <span>
@@ -13,6 +14,13 @@ constexpr int sparePictures = 5;
 
 // The picture is repainted in bands of so many rows, which stay in the processor's cache from one sprite to the next.
 constexpr int bandHeight = 16;
+
+// Bands are shared out among threads in runs of so many, each thread taking the next run when it is done: enough to
+// keep them all busy when some bands have much more to draw than others, few enough that sharing out costs little.
+constexpr int bandsPerRun = 4;
+
+// Less damage than this is painted at once, since waking other threads for it would take longer.
+constexpr qint64 leastSharedPixels = 100'000;
 
 // Behind an opaque stretch narrower than this, painting what is hidden is quicker than painting around it.
 constexpr int narrowestCover = 256;
@@ -82,9 +90,7 @@ const std::vector<QRect>& Painter::paint(QSize size) {
 
     floor_.update(sprites_, picture_.rect());
     std::ranges::sort(damage_, {}, &QRect::left);
-    const Surface surface(picture_);
-    for (int top = 0; top < size.height(); top += bandHeight)
-        repaintBand(surface, {0, top, size.width(), bandHeight});
+    repaintDamage();
     return damage_;
 }
 
@@ -116,6 +122,36 @@ void Painter::addDamage(QRect rect) {
         damage_.erase(other);
     }
     damage_.push_back(rect);
+}
+
+void Painter::repaintDamage() {
+    const Surface surface(picture_);
+    const int runHeight = bandHeight * bandsPerRun;
+    std::vector<bool> damaged(static_cast<std::size_t>((picture_.height() + runHeight - 1) / runHeight));
+    qint64 pixels = 0;
+    for (const QRect& rect : damage_) {
+        if (rect.isEmpty())
+            continue;
+        pixels += pixelCount(rect);
+        std::fill(damaged.begin() + rect.top() / runHeight, damaged.begin() + rect.bottom() / runHeight + 1, true);
+    }
+    std::vector<int> tops;
+    for (std::size_t run = 0; run < damaged.size(); ++run) {
+        if (damaged[run])
+            tops.push_back(static_cast<int>(run) * runHeight);
+    }
+    const auto paintRun = [&](std::size_t run) {
+        const int bottom = std::min(tops[run] + runHeight, picture_.height());
+        for (int top = tops[run]; top < bottom; top += bandHeight)
+            repaintBand(surface, {0, top, picture_.width(), bandHeight});
+    };
+    // Each band has rows of its own, so they can be painted side by side.
+    if (pixels < leastSharedPixels) {
+        for (std::size_t run = 0; run < tops.size(); ++run)
+            paintRun(run);
+    } else {
+        runInParallel(tops.size(), paintRun);
+    }
 }
 
 void Painter::repaintBand(const Surface& surface, const QRect& band) const {

@@ -23,6 +23,7 @@ public:
 private:
     void findDamage();
     void addDamage(QRect rect);
+    void repaintDamage();
     void repaintBand(const Surface& surface, const QRect& band) const;
 
     const Stage& stage_;
