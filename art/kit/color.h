@@ -19,6 +19,8 @@ constexpr Rgb mixed(Rgb from, Rgb to, double share) {
     for (const int shift : {16, 8, 0}) {
         const double start = from >> shift & 0xFF;
         const double end = to >> shift & 0xFF;
+        // A channel is never negative, so adding a half rounds it; std::lround is not constexpr.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         result |= static_cast<Rgb>(start + (end - start) * share + 0.5) << shift;
     }
     return result;

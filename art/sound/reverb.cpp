@@ -49,6 +49,7 @@ void addReverb(Audio& mix, const Channel& send, double room) {
 
     std::array diffusers = {Delay(149), Delay(263), Delay(431)};
     std::vector<Echo> echoes;
+    echoes.reserve(lengths.size());
     for (const auto length : lengths)
         echoes.push_back({Delay(length), gainOf(-60 * static_cast<double>(length) / ringFrames)});
 

@@ -15,7 +15,7 @@ struct KeyEvent {
     int pitch = 0;
 
     /// By time, and a release before a strike of the same moment.
-    auto operator<=>(const KeyEvent&) const = default;
+    auto operator<=>(const KeyEvent&) const = default; // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads it.
 };
 
 /// Plays one voice at a time from a SoundFont, dry. Only the samples of the voices played are ever decoded.

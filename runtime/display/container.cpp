@@ -109,6 +109,8 @@ void Container::retire(std::shared_ptr<DisplayObject> object) {
 }
 
 DisplayObject* Container::hitContent(Point point) {
+    // From the top. std::views::reverse would say it shorter, but clang 14 cannot read it in libstdc++ 12.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
         if (DisplayObject* hit = (*child)->hitTest(point))
             return hit;

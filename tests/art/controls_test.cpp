@@ -247,8 +247,10 @@ void expectOpaqueToTaps(Player& player, const std::string& path) {
     ASSERT_TRUE(player.shown(path)) << path;
     const auto& dialog = dynamic_cast<const Container&>(*player.find(path));
     const Rect panel = onStage(dialog, dialog.localBounds(Strokes::Included)).grown(-widestShadow);
-    for (double y = panel.y; y < panel.bottom(); y += pitch) {
-        for (double x = panel.x; x < panel.right(); x += pitch) {
+    for (int row = 0; panel.y + row * pitch < panel.bottom(); ++row) {
+        const double y = panel.y + row * pitch;
+        for (int column = 0; panel.x + column * pitch < panel.right(); ++column) {
+            const double x = panel.x + column * pitch;
             const DisplayObject* touched = player.stage().hitTest({x, y});
             ASSERT_TRUE(touched && dialog.contains(*touched)) << "a tap at " << x << ", " << y << " passes " << path;
         }

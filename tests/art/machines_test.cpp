@@ -172,7 +172,7 @@ protected:
     const Machine machine = std::get<Machine>(GetParam());
     const Hud hud = std::get<Hud>(GetParam());
     Player player{{.size = hud == Hud::Large ? ScreenSize{1920, 1080} : ScreenSize{800, 480}}};
-    const art::ArtLibrary library;
+    const art::ArtLibrary library{};
     const ArtSource source{player.stage(), library, machine.number};
 };
 

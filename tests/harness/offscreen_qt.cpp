@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 
 /// Read by the leak sanitizer: fontconfig loses a few bytes of its own when it reads its configuration.
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier): the sanitizer's name.
     return "leak:libfontconfig.so";
 }
 

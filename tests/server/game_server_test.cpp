@@ -81,8 +81,10 @@ TEST_F(GameServerTest, ConcurrentSpinsAllCountAndSurviveARestartOnTheSamePort) {
     const std::string user = issued["u"];
     const std::string password = issued["p"];
     const std::string identity = std::string("id=1&email16=") + user + "&password16=" + password;
+    constexpr int spinCount = 12;
     std::vector<std::future<Json>> spins;
-    for (int i = 0; i < 12; ++i)
+    spins.reserve(spinCount);
+    for (int i = 0; i < spinCount; ++i)
         spins.push_back(
             std::async(std::launch::async, [&] { return post("/slots/spin.php", identity + "&cost=5&win=15"); }));
     for (auto& spin : spins)

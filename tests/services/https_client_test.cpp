@@ -23,7 +23,7 @@ HttpResult post(HttpsClient& client, const std::string& url, const Form& form = 
     waitUntil([&] { return !results->empty(); });
     waitUntil([&] { return results->size() > 1; }, 20ms);
     EXPECT_EQ(results->size(), 1U);
-    const HttpResult result = results->at(0);
+    HttpResult result = results->at(0);
     EXPECT_EQ(result.body.has_value(), result.failure.empty());
     return result;
 }
