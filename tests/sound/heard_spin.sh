@@ -14,23 +14,11 @@ unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME WAYLAND_DISPLAY QT_QPA_PLATFO
 inventory=$home/.local/share/zingaroo/inventory.json
 recording=$home/recording.raw
 
-fail() {
-    echo "FAILED: $*" >&2
-    cat "$home/log" "$home/sound-server.log" >&2 || true
-    exit 1
-}
+# shellcheck source=../window/clicks.sh
+source "$(dirname "$0")/../window/clicks.sh"
+shown+=("$home/sound-server.log")
 
-# Runs a command twice a second until it succeeds: how long the program takes is no concern of this test.
-eventually() {
-    for _ in {1..240}; do
-        "$@" && return
-        sleep 0.5
-    done
-    fail "$*"
-}
-
-# The driver walks the same way first, to learn where the controls are.
-mapfile -t places < <("$drive" --data "$home/rehearsal" --size "${width}x$height" 2>/dev/null <<'END' |
+mapfile -t places < <(rehearse <<'END'
 start
 where shareemail.closebtn
 tap shareemail.closebtn
@@ -42,17 +30,10 @@ wait 2
 where embedSWF.spin_btn
 where embedSWF.muteMc
 END
-    sed -n 's/.*"x":\([0-9]*\),"y":\([0-9]*\).*/\1 \2/p')
+)
 ((${#places[@]} == 5)) || fail "the driver did not find the controls"
 local_account=${places[0]} close_sale=${places[1]} first_machine=${places[2]} spin=${places[3]} mute=${places[4]}
 
-click() {
-    local x y
-    read -r x y <<<"$1"
-    xdotool mousemove $((x * width / 800)) $((y * height / 600)) click 1
-}
-stored() { grep -qE "$1" "$inventory" 2>/dev/null; }
-click_until_stored() { stored "$2" || { click "$1" && false; }; }
 experience() { grep -oE '"xp": [^,}]*' "$inventory"; }
 click_until_experience_is_not() { [[ $(experience) != "$2" ]] || { click "$1" && false; }; }
 # Where the recording has got to, in bytes, at a whole frame.
@@ -72,9 +53,7 @@ eventually pactl list short sinks >/dev/null 2>&1
 pactl set-default-sink recorder
 parec --device=recorder.monitor --format=s16le --rate=44100 --channels=2 --latency-msec=20 --raw >"$recording" 2>/dev/null &
 
-Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$home/display" 2>/dev/null &
-eventually test -s "$home/display"
-export DISPLAY=:$(<"$home/display")
+start_display
 "$zingaroo" 2>"$home/log" &
 game=$!
 

@@ -32,7 +32,7 @@ has_keyring() {
 eventually has_keyring
 
 # The driver walks the same screens first, as a Local player, to learn where the controls are.
-mapfile -t places < <("$drive" --data "$home/rehearsal" --size "${width}x$height" 2>/dev/null <<'END' |
+mapfile -t places < <(rehearse <<'END'
 start
 where fbdialog.closebtn
 tap fbdialog.closebtn
@@ -76,7 +76,7 @@ tap embedSWF.selectableHudOptions.boosts_btn
 tap embedSWF.boostHud.boosts_btn
 where embedSWF.boostdialog.closebtn
 END
-    sed -n 's/.*"x":\([0-9]*\),"y":\([0-9]*\).*/\1 \2/p')
+)
 ((${#places[@]} == 17)) || fail "the driver did not find the controls"
 decline_social=${places[0]} cloud_account=${places[1]} close_sale=${places[2]} first_machine=${places[3]}
 leaderboards=${places[4]} close_leaderboards=${places[5]} exit_button=${places[6]} confirm_exit=${places[7]}
@@ -108,9 +108,7 @@ play_until_won() {
 }
 has_ended() { ! kill -0 "$game" 2>/dev/null; }
 
-Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$home/display" 2>/dev/null &
-eventually test -s "$home/display"
-export DISPLAY=:$(<"$home/display")
+start_display
 
 start_game() {
     log=$home/log$1
