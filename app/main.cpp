@@ -18,16 +18,13 @@ namespace {
 
 constexpr int usageErrorCode = 2;
 
-#ifdef __GLIBC__
-// Blocks from this size on have pages of their own, which go back to the system when the block is freed.
-constexpr int leastOwnPages = 128 * 1024;
-#endif
-
 /// The rasters of the art are large, made on several threads, and come and go with the machines. Left to itself the
 /// allocator soon keeps blocks of their size in the heaps of those threads, which hold on to the freed space and keep
 /// the program a third larger than what it uses.
 void keepRastersOutOfHeaps() {
 #ifdef __GLIBC__
+    // Blocks from this size on have pages of their own, which go back to the system when the block is freed.
+    constexpr int leastOwnPages = 128 * 1024;
     mallopt(M_MMAP_THRESHOLD, leastOwnPages);
 #endif
 }

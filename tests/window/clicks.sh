@@ -31,8 +31,14 @@ click() {
     read -r x y <<<"$1"
     xdotool mousemove $((x * width / 800)) $((y * height / 600)) click 1
 }
+# A click that comes before its control is ready falls on nothing: these click again until the store or the log shows
+# that one took.
 stored() { grep -qE "$1" "$inventory" 2>/dev/null; }
 click_until_stored() { stored "$2" || { click "$1" && false; }; }
+# The game's log: "$home/log", unless the test starts the game more than once and sets it for each.
+log=$home/log
+logged() { grep -qE "$1" "$log" 2>/dev/null; }
+click_until_logged() { logged "$2" || { click "$1" && false; }; }
 
 start_display() {
     Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$home/display" 2>/dev/null &

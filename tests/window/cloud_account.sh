@@ -83,7 +83,6 @@ leaderboards=${places[4]} close_leaderboards=${places[5]} exit_button=${places[6
 close_machine_sale=${places[8]} play_now=${places[9]} spin=${places[10]} more_lines=${places[11]}
 picks=("${places[@]:12:3}") back_to_reels=${places[15]} close_boost_store=${places[16]}
 
-logged() { grep -q "$1" "$log" 2>/dev/null; }
 click_until_declined() { grep -q '"facebook": "1"' "$inventory" 2>/dev/null || { click "$decline_social" && false; }; }
 query() { sqlite3 -readonly "$database" "$1" 2>/dev/null; }
 won() { [[ $(query "SELECT count(*) FROM winnings") -gt 0 ]]; }

@@ -62,9 +62,6 @@ press() {
     click "$1"
     sleep 0.5
 }
-logged() { grep -qE "$1" "$home/log"; }
-# A click that comes before the sheet has shown, or before the machine is ready, falls on nothing.
-click_until_logged() { logged "$2" || { click "$1" && false; }; }
 credits() { sed -n 's/^ *"credits": \(-\?[0-9]*\),\?$/\1/p' "$inventory"; }
 credits_grew_by() {
     local grown=$(($(credits) - before)) amount
