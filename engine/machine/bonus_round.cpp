@@ -21,7 +21,7 @@ void keepAbove(const std::shared_ptr<DisplayObject>& upper, const std::shared_pt
 } // namespace
 
 void BonusRound::activatebonus(const BonusStart& start) {
-    if (bonus_game_pick_item || leadInHasWaited_ || machine_.spinCycle.reelsTurning()) {
+    if (inbonus_ || machine_.spinCycle.reelsTurning()) {
         waiting_.push_back(start);
         return;
     }
@@ -34,7 +34,6 @@ void BonusRound::startWaitingBonus() {
         return;
     enter(waiting_.front());
     waiting_.pop_front();
-    leadInHasWaited_ = true;
 }
 
 void BonusRound::enter(const BonusStart& start) {
@@ -56,7 +55,6 @@ void BonusRound::restWinDisplay() {
 
 void BonusRound::openGame(const BonusStart& start) {
     MachineDisplay& display = machine_.display;
-    leadInHasWaited_ = false;
     if (start.game == BonusKind::fiftyfifty)
         bonus_game_pick_item = display.factories.get_bonusgamepickitemc(*this, context_.device.random);
     else

@@ -25,9 +25,9 @@ public:
 
     BonusRound(const MachineContext& context, const Collaborators& machine) : context_(context), machine_(machine) {}
 
-    /// Starts the lead-in; one that is under way begins anew, for this game instead of its own.
-    /// While a game is on screen or the reels turn, the start waits for `startWaitingBonus`. So it does during the
-    /// lead-in of a bonus that has waited, which is never dropped.
+    /// Starts the lead-in. While another bonus is under way, from its lead-in to its Continue, or while the reels
+    /// turn, the start waits for `startWaitingBonus` instead: a level-up in the lead-in of a pick game must not take
+    /// the place of the game that the scatters won.
     void activatebonus(const BonusStart& start);
     /// Called with each settlement: starts the bonus that has waited longest, unless another has just begun.
     void startWaitingBonus();
@@ -55,7 +55,6 @@ private:
     const MachineContext& context_;
     Collaborators machine_;
     bool inbonus_ = false;
-    bool leadInHasWaited_ = false;
     std::shared_ptr<BonusGame> bonus_game_pick_item; ///< The game on screen, of either kind.
     std::deque<BonusStart> waiting_;
 };

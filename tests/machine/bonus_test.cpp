@@ -27,13 +27,15 @@ std::string labelOn(const Visit& visit, int item) {
     return visit.reads(numbered("bonus_game_pick_item.p", item, ".prizeValText.txtprize"));
 }
 
-/// Plays every bonus game that comes, and names them in order.
-std::vector<std::string> playAllGames(Visit& visit) {
+/// Plays every bonus game that comes, and names them in order; `paid` adds up their totals.
+std::vector<std::string> playAllGames(Visit& visit, Credits* paid = nullptr) {
     std::vector<std::string> games;
     for (visit.runFrames(60); visit.shows("bonus_game_pick_item") && games.size() < 5; visit.runFrames(60)) {
         visit.awaitGame();
         games.emplace_back(visit.inMatchGame() ? "match" : "pick");
         visit.playGameOut();
+        if (paid)
+            *paid += visit.number("txtwin");
         visit.pressContinue();
     }
     return games;
@@ -212,17 +214,22 @@ TEST(BonusInFreeSpins, ASpinByHandAfterContinueTakesThePlaceOfThePendingOne) {
     EXPECT_EQ(visit.runUntil([&] { return visit.reelsTurning(); }), 19);
 }
 
-TEST(BonusOrder, ALevelUpDuringTheEntryReplacesThePickGame) {
+TEST(BonusOrder, ALevelUpDuringTheEntryWaitsForThePickGame) {
     LocalVisit local({{"xp", 9}});
     local.play(threePicks);
-    EXPECT_THAT(playAllGames(local), ElementsAre("match"));
+    const Credits afterSpin = *local.stored("credits").wholeNumber();
+    Credits paid = 0;
+    EXPECT_THAT(playAllGames(local, &paid), ElementsAre("pick", "match"));
+    EXPECT_EQ(local.stored("credits"), Value(afterSpin + paid));
 
     CloudVisit cloud;
     cloud.play(threePicks);
     cloud.runFrames(50);
     levelUp(cloud);
-    EXPECT_EQ(cloud.runUntil([&] { return cloud.shows("bonus_game_pick_item"); }), 51);
-    EXPECT_THAT(playAllGames(cloud), ElementsAre("match"));
+    EXPECT_EQ(cloud.runUntil([&] { return cloud.shows("bonus_game_pick_item"); }), 1);
+    EXPECT_THAT(playAllGames(cloud), ElementsAre("pick", "match"));
+    // The spin and one report for each game.
+    EXPECT_THAT(cloud.server.requestsTo("spin.php"), SizeIs(3));
 }
 
 TEST(BonusOrder, ALevelUpHaltsTheDelayBeforeAFreeSpin) {
