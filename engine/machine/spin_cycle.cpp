@@ -52,7 +52,7 @@ void SpinCycle::spinstart() {
         return;
     MachineDisplay& display = machine_.display;
     context_._parent.gcset(0.95);
-    // After a bonus game the player can be quicker than the delay before the next free spin.
+    // A delay still running would start a second spin over this one.
     display.autospin->cancelDelay();
     machine_.winShow.hideDialogs();
     display.paylines_container().plinesoff();
@@ -147,9 +147,6 @@ void SpinCycle::pay(const LineWins& wins) {
 }
 
 void SpinCycle::settleBonus() {
-    // Without free spins the settlement unlocks the HUD itself; doing so twice would offer a pack twice.
-    if (freeSpinsLeft())
-        machine_.lock.enableAll(betValueCalculated_);
     featurecheck({});
 }
 
@@ -165,10 +162,12 @@ void SpinCycle::featurecheck(const LineWins& wins) {
     machine_.account.spinbtnclick(settled.bet, settled.win);
     machine_.bonusRound.startWaitingBonus();
 
-    if (freeSpinsLeft() && !machine_.bonusRound.inbonus())
-        machine_.display.autospin->startDelay();
-    else
+    // Free spins pay at the stake that won them, so the HUD stays locked from that spin to the last of them, across
+    // any bonus on the way and its lead-in.
+    if (!freeSpinsLeft())
         returnToPlayer();
+    else if (!machine_.bonusRound.inbonus())
+        machine_.display.autospin->startDelay();
 }
 
 void SpinCycle::returnToPlayer() {

@@ -197,21 +197,69 @@ TEST(BonusInFreeSpins, KeepsTheirBoostAndResumesThemOneDelayAfterContinue) {
 
     visit.pressContinue();
     EXPECT_THAT(visit.winDialogs(), ElementsAre("windialog"));
-    EXPECT_FALSE(visit.locked());
+    EXPECT_TRUE(visit.locked());
     EXPECT_EQ(visit.runUntil([&] { return visit.reelsTurning(); }), 19);
     EXPECT_EQ(visit.reads("txtmessage"), "FREE SPINS REMAINING: 2");
 }
 
-TEST(BonusInFreeSpins, ASpinByHandAfterContinueTakesThePlaceOfThePendingOne) {
+/// Presses what would raise the stake or spin by hand, and tells whether the HUD ignored it all.
+bool stakeHolds(Visit& visit) {
+    for (const char* name : {"betup_btn", "paylineup_btn", "betmax_btn", "spin_btn"})
+        visit.tap(std::string("embedSWF.") + name);
+    visit.swipe(Swipe::Down);
+    return visit.locked() && visit.shows("fspinning") && !visit.shows("betmax_btn") && !visit.reelsTurning() &&
+           visit.number("txtbet") == 1;
+}
+
+TEST(BonusInFreeSpins, TheStakeThatWonThemHoldsThroughTheEntryAndAfterContinue) {
+    // The pick game won together with the free spins, and won on the first of them.
+    for (const bool onAFreeSpin : {false, true}) {
+        SCOPED_TRACE(onAFreeSpin);
+        LocalVisit visit;
+        if (onAFreeSpin) {
+            visit.play(fourFreeSpins);
+            visit.script(threePicks);
+            visit.settleSpin();
+        } else {
+            visit.spin("8914 8952 8914 4561 1234");
+        }
+        visit.runFrames(10);
+        EXPECT_TRUE(stakeHolds(visit));
+
+        visit.awaitGame();
+        visit.playGameOut();
+        visit.pressContinue();
+        EXPECT_TRUE(stakeHolds(visit));
+        const Value credits = visit.stored("credits");
+        for (int left = onAFreeSpin ? 2 : 3; left >= 0; --left) {
+            visit.script(nothing);
+            visit.runUntil([&] { return visit.reelsTurning(); });
+            EXPECT_EQ(visit.reads("txtmessage"), numbered("FREE SPINS REMAINING: ", left));
+            EXPECT_EQ(visit.number("txtbet"), 1);
+            visit.settleSpin();
+        }
+        EXPECT_EQ(visit.stored("credits"), credits);
+        EXPECT_FALSE(visit.locked());
+        EXPECT_TRUE(visit.shows("betmax_btn"));
+    }
+}
+
+TEST(BonusInFreeSpins, OneWonOnTheLastOfThemUnlocksTheHudAsAfterAPaidSpin) {
     LocalVisit visit;
-    visit.spin("8914 8952 8914 4561 1234");
+    visit.play(fourFreeSpins);
+    for (int spin = 1; spin <= 3; ++spin) {
+        visit.script(nothing);
+        visit.settleSpin();
+    }
+    visit.script(threePicks);
+    visit.settleSpin();
+    EXPECT_FALSE(visit.locked());
     visit.awaitGame();
     visit.playGameOut();
     visit.pressContinue();
-    visit.runFrames(5);
-    visit.play(nothing);
-    EXPECT_EQ(visit.reads("txtmessage"), "FREE SPINS REMAINING: 3");
-    EXPECT_EQ(visit.runUntil([&] { return visit.reelsTurning(); }), 19);
+    EXPECT_FALSE(visit.locked());
+    EXPECT_FALSE(visit.shows("fspinning"));
+    EXPECT_TRUE(visit.shows("betmax_btn"));
 }
 
 TEST(BonusOrder, ALevelUpDuringTheEntryWaitsForThePickGame) {
