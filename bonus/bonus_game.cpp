@@ -25,10 +25,13 @@ Prize BonusGame::draw(double factor) const {
 
 void BonusGame::award(const Prize& prize, int itemNumber) {
     addLabel(_root.get_prizetext(), prize, itemNumber);
-    if (const auto* credits = std::get_if<Credits>(&prize))
+    if (const auto* credits = std::get_if<Credits>(&prize)) {
         collectvar += *credits;
-    else
-        _root.gotBoost(std::get<BoostKind>(prize));
+    } else {
+        const BoostKind kind = std::get<BoostKind>(prize);
+        ++boostsWon[kind];
+        _root.gotBoost(kind);
+    }
 }
 
 void BonusGame::addLabel(const std::shared_ptr<Clip>& label, const Prize& prize, int itemNumber) {
@@ -40,7 +43,7 @@ void BonusGame::addLabel(const std::shared_ptr<Clip>& label, const Prize& prize,
 }
 
 std::string BonusGame::resultMessage() const {
-    return "You won " + std::to_string(collectvar) + " Bonus Credits!";
+    return "You won " + winningsText(collectvar, boostsWon) + "!";
 }
 
 void BonusGame::onFrame5() {

@@ -53,6 +53,7 @@ protected:
     /// Shows the prize on the item, and adds it to the total or grants it.
     void award(const Prize& prize, int itemNumber);
     void addLabel(const std::shared_ptr<Clip>& label, const Prize& prize, int itemNumber);
+    /// "You won ...!", naming the boosts as well as the credits.
     std::string resultMessage() const;
 
     BonusGameHost& _root;
@@ -73,6 +74,7 @@ private:
     void onFrame5();
 
     Credits collectvar = 0; ///< The credits won so far.
+    BoostsWon boostsWon;    ///< Granted at once, and named in the result.
 };
 
 } // namespace zingaroo

@@ -3,6 +3,7 @@
 #include "hud/credits.h"
 #include "runtime/device/random.h"
 
+#include <map>
 #include <string>
 #include <variant>
 
@@ -35,5 +36,12 @@ Prize drawPrize(Random& random, bool plus, const PrizeScale& scale);
 
 /// "125", "2X Boost" or "Fast Spin".
 std::string prizeText(const Prize& prize);
+
+/// Units won of each kind of boost.
+using BoostsWon = std::map<BoostKind, int>;
+
+/// What a game won, in the words of its labels: "25 Bonus Credits, two 2X Boosts and a Fast Spin". The credits are
+/// left out when there are none but boosts, so that a game of boosts alone does not seem to have won nothing.
+std::string winningsText(Credits credits, const BoostsWon& boosts);
 
 } // namespace zingaroo

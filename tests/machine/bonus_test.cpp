@@ -94,7 +94,10 @@ TEST(PickGame, GrantsBoostsAtOnceAndPaysThePickedCreditsAtContinue) {
         EXPECT_THAT(faces, SizeIs(picks));
         for (int item = 1; item <= 8; ++item)
             EXPECT_THAT(labelOn(visit, item), AnyOfArray({"10", "13", "19", "25", "31", "2X Boost", "Fast Spin"}));
-        EXPECT_EQ(visit.reads("txtprizemessage"), "You won " + std::to_string(won.credits) + " Bonus Credits!");
+        if (won.credits > 0) {
+            EXPECT_THAT(visit.reads("txtprizemessage"),
+                        StartsWith("You won " + std::to_string(won.credits) + " Bonus Credits"));
+        }
         EXPECT_EQ(visit.stored("credits"), Value(475));
 
         visit.pressContinue();
@@ -103,6 +106,35 @@ TEST(PickGame, GrantsBoostsAtOnceAndPaysThePickedCreditsAtContinue) {
         EXPECT_EQ(visit.winDialogs().size(), won.credits > 0 ? 1U : 0U);
         EXPECT_FALSE(visit.shows("bonus_game_pick_item"));
     }
+}
+
+TEST(PickGame, OneOfBoostsAloneSaysWhichItWon) {
+    const std::map<std::pair<int, int>, std::string_view> results = {
+        {{3, 0}, "You won three 2X Boosts!"},
+        {{2, 1}, "You won two 2X Boosts and a Fast Spin!"},
+        {{1, 2}, "You won a 2X Boost and two Fast Spins!"},
+        {{0, 3}, "You won three Fast Spins!"},
+    };
+    // About one game in 27 draws only boosts.
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+        LocalVisit visit({}, {.seed = seed});
+        visit.play(threePicks);
+        visit.awaitGame();
+        visit.playGameOut();
+        Winnings won;
+        for (int item = 1; item <= 3; ++item)
+            won.add(labelOn(visit, item));
+        if (won.credits > 0)
+            continue;
+        SCOPED_TRACE(seed);
+        EXPECT_EQ(visit.reads("txtprizemessage"), results.at({won.boosts, won.fastSpins}));
+        EXPECT_EQ(visit.stored("b2x"), Value(3 + won.boosts));
+        visit.pressContinue();
+        EXPECT_THAT(visit.winDialogs(), IsEmpty());
+        EXPECT_EQ(visit.stored("credits"), Value(499));
+        return;
+    }
+    FAIL() << "no game drew only boosts";
 }
 
 TEST(PickGame, APurchaseDuringItLosesNothing) {
@@ -172,8 +204,9 @@ TEST(MatchGame, EachPairWinsByTheLevelAndTheSeventhEndsTheGame) {
         }
         if (pairs < 7)
             continue;
-        EXPECT_EQ(visit.reads("txtprizemessage"),
-                  "You won " + std::to_string(won.credits) + " Bonus Credits! Click Continue!");
+        EXPECT_THAT(visit.reads("txtprizemessage"),
+                    AllOf(StartsWith("You won " + std::to_string(won.credits) + " Bonus Credits"),
+                          EndsWith("! Click Continue!")));
         visit.pressContinue();
         EXPECT_EQ(visit.stored("credits"), Value(502 + won.credits));
         EXPECT_EQ(visit.stored("b2x"), Value(3 + won.boosts));

@@ -139,6 +139,20 @@ TEST(Prizes, EachEntryOfTheEditionsTableTakesAFifteenthAndOnlyCreditsAreScaled) 
                             "1500", "5X Boost", "2000", "Fast Spin", "2500"));
 }
 
+TEST(Prizes, AGameNamesItsBoostsAndLeavesOutCreditsOnlyWhenItWonBoostsAlone) {
+    using enum BoostKind;
+    const std::tuple<Credits, BoostsWon, std::string_view> cases[] = {
+        {0, {}, "0 Bonus Credits"},
+        {25, {}, "25 Bonus Credits"},
+        {0, {{Times2, 1}}, "a 2X Boost"},
+        {0, {{Fast, 2}, {Times2, 1}}, "a 2X Boost and two Fast Spins"},
+        {0, {{Times5, 1}, {Times2, 6}}, "six 2X Boosts and a 5X Boost"},
+        {113, {{Times2, 2}, {Fast, 1}}, "113 Bonus Credits, two 2X Boosts and a Fast Spin"},
+    };
+    for (const auto& [credits, boosts, text] : cases)
+        EXPECT_EQ(winningsText(credits, boosts), text);
+}
+
 TEST(Countdown, ShowsTwoDigitsOfMinutesAndOfSeconds) {
     const std::pair<Seconds, std::string_view> cases[] = {
         {1, "00:01"}, {60, "01:00"}, {3599, "59:59"}, {3600, "60:00"}, {6061, "01:01"}};
