@@ -45,7 +45,7 @@ struct slotmachine::Parts {
     Boosts boosts{display, context.vars, boostStore};
     BonusCountdown countdown{display, context.vars};
     Jackpot jackpot{context, display, sound, winShow};
-    LevelDisplay levelDisplay{context, display, sound, winShow};
+    LevelDisplay levelDisplay{context, display, sound, winShow, [this] { return machine.bonusUnderWay(); }};
     HudLock lock{display, sound, bet, balance, coinStore};
     AccountLink account{context,
                         {display, tables, balance, boosts, countdown, bonusRound, jackpot, levelDisplay, winShow}};
@@ -98,6 +98,9 @@ void slotmachine::onFrame4() {
     parts.boostStore.setUp();
     parts.sale.setUp();
     parts.display.selectableHudOptions->paytable_btn.onTap = [this] { setPaytable(); };
+    parts.spinCycle.whenReturned([&parts] { parts.levelDisplay.offerWaitingMachine(); });
+    parts.display.closeOnTap(parts.display.leavedialog, "okaybtn", [this] { leave(); });
+    parts.display.closeOnTap(parts.display.leavedialog, "closebtn");
     parts.timer.start();
     parts.sound.setUp();
 }
@@ -129,6 +132,8 @@ void slotmachine::takeServerSettings() {
 
 void slotmachine::cleanUpSlot() {
     Parts& parts = *parts_;
+    // Whatever the way out, the bet of a spin under way is never given back.
+    parts.spinCycle.landNow();
     parts.display.sound_mc->cue("click");
     parts.sound.stopMusic();
     parts.timer.stop();
@@ -137,6 +142,13 @@ void slotmachine::cleanUpSlot() {
 }
 
 void slotmachine::gohomeClick() {
+    if (readyToClose())
+        leave();
+    else
+        parts_->display.setVisible(parts_->display.leavedialog, true);
+}
+
+void slotmachine::leave() {
     cleanUpSlot();
     parts_->cleanUp.release();
     context_._parent.closeSlot();
@@ -169,6 +181,17 @@ void slotmachine::swipeSpin() {
 
 bool slotmachine::reelsTurning() const {
     return parts_->spinCycle.reelsTurning();
+}
+
+bool slotmachine::bonusUnderWay() const {
+    return parts_->bonusRound.underWay() || parts_->spinCycle.freeSpinsLeft();
+}
+
+bool slotmachine::readyToClose() {
+    if (bonusUnderWay())
+        return false;
+    parts_->spinCycle.landNow();
+    return !bonusUnderWay();
 }
 
 } // namespace zingaroo

@@ -44,6 +44,11 @@ public:
 
     /// From a spin's charge until its settlement.
     bool reelsTurning() const;
+    /// A bonus game, its lead-in, a bonus waiting for its turn, or free spins: what closing now would lose.
+    bool bonusUnderWay() const;
+    /// Gets the machine ready to close: a spin under way is settled at once, as it was drawn. Tells whether it may
+    /// close now, which it may not while a bonus is under way, be it one from before or one that this spin won.
+    bool readyToClose();
 
     const ThemeTexts& theme;
 
@@ -51,6 +56,7 @@ private:
     struct Parts;
 
     void gohomeClick();
+    void leave();
     void setPaytable();
     void runOnceCheck();
     void takeServerSettings();

@@ -82,6 +82,12 @@ void reelmc::startspin() {
     tl.playFrom("spinning");
 }
 
+void reelmc::land() {
+    tl.pause();
+    spinmc.setY(0);
+    initReelSymbols(newStops_);
+}
+
 /// Every symbol once, in a random order but for the hidden stop, which comes last.
 void reelmc::shuffleFeed() {
     for (int i = 0; i < totalsymbols - 1; ++i)

@@ -42,6 +42,8 @@ public:
     /// Shows the machine's first draw.
     void initReelSymbols(const ReelStops& stops);
     void startspin();
+    /// Stops a spin under way on the stops that it drew, at once and without reporting them.
+    void land();
 
     Symbol getTopSymbolNum() const { return slots_[0]->currentFrame(); }
     Symbol getMiddleSymbolNum() const { return slots_[1]->currentFrame(); }

@@ -75,7 +75,13 @@ void appshell::startUp() {
 
     parts.pause.setUp();
     parts.exitMenu.setUp();
-    parts.lobby.setUp([&parts](int number) { parts.launcher.launchGame(number); });
+    parts.lobby.setUp([&parts](int number) {
+        // A machine plays for an account: without one, after a failed Cloud login, the player chooses again.
+        if (!parts.vars.gametype && !parts.flags.logging_in && !parts.flags.awaitingPassword)
+            parts.firstRun.askForAccount();
+        else
+            parts.launcher.launchGame(number);
+    });
     onSwipe = [&parts](Swipe swipe) { parts.lobby.onSwipe(swipe); };
     parts.serverSettings.setUp();
     parts.leaderboards.setUp();

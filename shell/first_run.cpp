@@ -14,6 +14,19 @@ void FirstRun::initCheck() {
         return;
     }
     extension_.createShortcut(TessalyExtension::SHORTCUT_ACTION_APP, "Zingaroo");
+    offerChoice();
+}
+
+void FirstRun::askForAccount() {
+    // Its Cloud sends the same login again, so it takes the place of the retry dialog.
+    shell_.screen.setVisible("retrydialog1", false);
+    shell_.screen.setVisible("loadingdialog", false);
+    shell_.screen.showOnTop("shareemail");
+    offerChoice();
+}
+
+void FirstRun::offerChoice() {
+    MainScreen& screen = shell_.screen;
     shell_.flags.gamelevel = ScreenState::Chooser;
     screen.closeOnTap("shareemail", "closebtn", [this] { choose(AccountType::Local); });
     screen.closeOnTap("shareemail", "okaybtn", [this] { choose(AccountType::Cloud); });

@@ -11,8 +11,11 @@ public:
     FirstRun(const ShellContext& shell, Login& login);
 
     void initCheck();
+    /// Shows the account chooser again, for a player who has no account logged in, after a Cloud login failed.
+    void askForAccount();
 
 private:
+    void offerChoice();
     void choose(AccountType type);
 
     const ShellContext& shell_;

@@ -14,7 +14,7 @@ Launcher::Launcher(const ShellContext& shell, const Collaborators& parts, StopSo
 
 void Launcher::launchGame(int number) {
     // A machine is tied to the account that it finds at its set-up, which a login under way is about to change.
-    if (!shell_.vars.embedSWF && !shell_.flags.logging_in && !shell_.flags.awaitingPassword)
+    if (shell_.vars.gametype && !shell_.vars.embedSWF && !shell_.flags.logging_in && !shell_.flags.awaitingPassword)
         playGame(number);
 }
 
@@ -59,11 +59,16 @@ void Launcher::onSwipeGame(Swipe swipe) {
 }
 
 void Launcher::leaveMachine() {
+    if (!shell_.vars.embedSWF->readyToClose())
+        return;
     shell_.vars.embedSWF->cleanUpSlot();
     closeSlot();
 }
 
 void Launcher::gotoGame(int number, bool convert) {
+    // Neither a swipe nor the level dialog's offer takes the player away from a bonus.
+    if (!shell_.vars.embedSWF->readyToClose())
+        return;
     shell_.vars.embedSWF->cleanUpSlot();
     freeSlot();
     playGame(convert ? convertLevel(number) : number);

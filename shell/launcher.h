@@ -19,7 +19,7 @@ public:
 
     Launcher(const ShellContext& shell, const Collaborators& parts, StopSource& stops);
 
-    /// Machine 1 to 16, from the lobby. Ignored while another is loading or a login is under way.
+    /// Machine 1 to 16, from the lobby. Ignored without an account, while another is loading or a login is under way.
     void launchGame(int number);
     /// The back key in a machine.
     void leaveMachine();

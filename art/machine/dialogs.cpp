@@ -89,9 +89,22 @@ void drawRetryDialog(const Studio& studio, Clip& clip) {
     addButton(studio, clip, "retrybtn", compact.button(), {.kind = ButtonKind::Primary, .caption = "RETRY"});
 }
 
+/// Asked by the home button while a bonus is under way; the bonus goes on beneath until the player answers.
+void drawLeaveDialog(const Studio& studio, Clip& clip) {
+    addMessageFrame(studio, clip, layout, "Bonus Under Way", "gift");
+    addField(clip, "leavetxt", layout.words(), bodyStyle(23), "Leave now? Your bonus will be lost.");
+    const auto add = [&](int column, std::string name, ButtonKind kind, std::string caption) {
+        addButton(studio, clip, std::move(name), columnOf(layout.foot(), column, 2, 16),
+                  {.kind = kind, .caption = std::move(caption)});
+    };
+    add(0, "okaybtn", ButtonKind::Alert, "LEAVE");
+    add(1, "closebtn", ButtonKind::Primary, "STAY");
+}
+
 constexpr Family families[] = {
     {"boostdialogmc", drawBoostStore},  {"buydialogmc", drawCoinStore},     {"jackpotdialogmc", drawJackpotDialog},
     {"leveldialogmc", drawLevelDialog}, {"retrydialogmc", drawRetryDialog}, {"saledialogmc", drawSaleDialog},
+    {"leavedialogmc", drawLeaveDialog},
 };
 
 } // namespace

@@ -34,6 +34,8 @@ public:
 
     /// From the trigger to the Continue. No spin starts meanwhile, by hand or by itself.
     bool inbonus() const { return inbonus_; }
+    /// Also while a bonus waits for its turn.
+    bool underWay() const { return inbonus_ || !waiting_.empty(); }
 
 private:
     void enter(const BonusStart& start);

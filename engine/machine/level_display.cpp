@@ -23,6 +23,7 @@ void LevelDisplay::celebrate(int level) {
         leveluptext = "You have unlocked a higher bet and more lines!";
     else if (level <= 100)
         leveluptext = "You have unlocked a higher bet!";
+    offerWaits_ = false;
     display_.setVisible(display_.leveldialog, true);
     display_.leveldialog->showLevelUp(level, leveluptext);
     winShow_.playCoinDrop();
@@ -30,13 +31,27 @@ void LevelDisplay::celebrate(int level) {
 
 void LevelDisplay::lvlokaybtnclick() {
     const int level = context_.vars.levelOrFirst();
-    if (announcesMachine(level)) {
-        sound_.play(display_.factories.get_levelupsnd());
-        display_.leveldialog->showUnlockedMachine();
+    if (announcesMachine(level) && !bonusUnderWay_()) {
+        offerMachine();
     } else {
+        // Out of the way of the level-up's match game, which is played and paid before the machine is offered.
         display_.setVisible(display_.leveldialog, false);
+        offerWaits_ = announcesMachine(level);
     }
     context_._parent.levelUp(level);
+}
+
+void LevelDisplay::offerWaitingMachine() {
+    if (!offerWaits_ || bonusUnderWay_())
+        return;
+    offerWaits_ = false;
+    display_.setVisible(display_.leveldialog, true);
+    offerMachine();
+}
+
+void LevelDisplay::offerMachine() {
+    sound_.play(display_.factories.get_levelupsnd());
+    display_.leveldialog->showUnlockedMachine();
 }
 
 void LevelDisplay::lvlplaynowclick() {

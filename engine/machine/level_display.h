@@ -8,23 +8,32 @@ namespace zingaroo {
 /// The level meter, and the level-up dialog with its buttons.
 class LevelDisplay {
 public:
-    LevelDisplay(const MachineContext& context, MachineDisplay& display, MachineSound& sound, WinShow& winShow)
-        : context_(context), display_(display), sound_(sound), winShow_(winShow) {}
+    /// `bonusUnderWay` tells whether a bonus game, or anything else that leaving the machine would lose, is under way.
+    LevelDisplay(const MachineContext& context, MachineDisplay& display, MachineSound& sound, WinShow& winShow,
+                 std::function<bool()> bonusUnderWay)
+        : context_(context), display_(display), sound_(sound), winShow_(winShow),
+          bonusUnderWay_(std::move(bonusUnderWay)) {}
 
     void setUp();
 
     /// From the state bag.
     void updateMeter();
     void celebrate(int level);
+    /// Shows the new machine that was held back while a bonus was under way, if that is over now.
+    void offerWaitingMachine();
 
 private:
     void lvlokaybtnclick();
     void lvlplaynowclick();
+    void offerMachine();
 
     const MachineContext& context_;
     MachineDisplay& display_;
     MachineSound& sound_;
     WinShow& winShow_;
+    std::function<bool()> bonusUnderWay_;
+    /// The player has confirmed a level-up that unlocks a machine during a bonus, whose prize the switch would lose.
+    bool offerWaits_ = false;
     /// Above level 100 there is nothing left to unlock, and the visit's last text stays.
     std::string_view leveluptext;
 };

@@ -89,6 +89,7 @@ void MachineDisplay::buildDialogs(const Hosts& hosts) {
     boostHud = named("boostHud", factories.get_boosthudmc(), hudPosition);
     boostdialog = named("boostdialog", factories.get_boostdialogmc());
     saledialog = named("saledialog", factories.get_saledialogmc());
+    leavedialog = named("leavedialog", factories.get_leavedialogmc());
 
     selected_info_page_rules =
         placed(*mcWrapper, "selected_info_page_rules",

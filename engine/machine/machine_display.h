@@ -89,6 +89,7 @@ public:
     std::shared_ptr<Clip> boostHud;    ///< The boost panel.
     std::shared_ptr<Clip> boostdialog; ///< The boost store.
     std::shared_ptr<Clip> saledialog;
+    std::shared_ptr<Clip> leavedialog; ///< Asks whether to leave a bonus under way.
 
 private:
     void buildTimingClips(const Hosts& hosts);

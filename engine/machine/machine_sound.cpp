@@ -57,7 +57,9 @@ void MachineSound::startBuildUp() {
 }
 
 void MachineSound::stopBuildUp() {
-    BuildToWinSndC->stop();
+    // A spin that the player leaves may end before its first reel has landed.
+    if (BuildToWinSndC)
+        BuildToWinSndC->stop();
 }
 
 void MachineSound::playWildSound() {

@@ -112,6 +112,18 @@ void SpinCycle::endspin() {
     featurecheck(wins);
 }
 
+void SpinCycle::landNow() {
+    if (!reelsTurning_)
+        return;
+    for (int reel = 1; reel <= totalreels; ++reel)
+        machine_.display.reel(reel).land();
+    cycleadd_.fill(0);
+    machine_.sound.stopBuildUp();
+    leaving_ = true;
+    endspin();
+    leaving_ = false;
+}
+
 void SpinCycle::evaluateScatters() {
     if (const int freeSpins = freeSpinsFor(scatterCount(stops_, freeSpinScatter)); freeSpins > 0) {
         addFreeSpins(freeSpins);
@@ -171,12 +183,18 @@ void SpinCycle::featurecheck(const LineWins& wins) {
 }
 
 void SpinCycle::returnToPlayer() {
+    if (leaving_) {
+        context_._parent.gcset(0.25);
+        return;
+    }
     machine_.lock.enableAll(betValueCalculated_);
     if (win == 0)
         showMessage("Click Spin");
     if (context_.device.random.randomRange(1, boostOfferOdds) == 1 && machine_.balance.winValue() == 0)
         machine_.boostStore.openOn(BoostKind::Times5);
     context_._parent.gcset(0.25);
+    if (returned_)
+        returned_();
 }
 
 void SpinCycle::showMessage(std::string_view message) {

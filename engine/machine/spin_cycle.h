@@ -10,8 +10,8 @@ namespace zingaroo {
 /// Carries a spin from the press of the button to the unlocked HUD: the gate, the charge, the draw, the evaluation,
 /// the pay and the report, and the free spins that follow by themselves.
 ///
-/// Everything from the last reel's settling to the unlock or the next delay happens in one call. A spin that is cut
-/// short by closing the machine is never settled.
+/// Everything from the last reel's settling to the unlock or the next delay happens in one call. A spin that the
+/// player leaves is settled all the same, as it was drawn.
 class SpinCycle final : public ReelHost {
 public:
     using TickerTexts = std::array<std::string, 5>;
@@ -44,6 +44,12 @@ public:
     void spinstart();
     /// Settles the bonus total on show as a win without cost, and goes on with the free spins that are left.
     void settleBonus();
+    /// Lands a spin under way at once and settles it as drawn, for a player who is leaving: what it won is paid and
+    /// reported, and nothing is offered on the way out (the boost store, the out-of-credits page and its purchase).
+    /// The HUD stays locked; a bonus that the spin won unlocks it at its end, as always.
+    void landNow();
+    /// Called whenever a settlement hands the machine back to the player.
+    void whenReturned(std::function<void()> returned) { returned_ = std::move(returned); }
 
     bool reelsTurning() const { return reelsTurning_; }
     bool freeSpinsLeft() const { return freespinsValue > 0; }
@@ -79,6 +85,8 @@ private:
     SpinStops stops_;
     std::array<int, totalreels> cycleadd_{};
     bool reelsTurning_ = false;
+    bool leaving_ = false;
+    std::function<void()> returned_;
     int freespinsValue = 0;
     Credits betValueCalculated_ = 0;
     Credits realbet = 0; ///< What was charged and is not yet reported.

@@ -43,6 +43,7 @@ public:
     auto get_saledialogmc() const { return art("saledialogmc"); }
     auto get_boostdialogmc() const { return art("boostdialogmc"); }
     auto get_boosthudmc() const { return art("boosthudmc"); }
+    auto get_leavedialogmc() const { return art("leavedialogmc"); }
 
     // Clips with behaviour.
     auto get_sound_mclibrary() const { return make<sound_mclibrary>(); }

@@ -62,9 +62,18 @@ void afterFailedLogin(Player& player) {
 }
 
 void atLevelThree(Player& player) {
-    inMachine(player, {}, {{"l", 2}, {"xp", 1000}});
+    inMachine(player, {}, {{"l", 2}, {"xp", 19}});
     player.spin(harness::losingStops);
     player.wait(5);
+}
+
+/// The new machine is offered once the level-up's match game has been played and paid.
+void offeredTheNewMachine(Player& player) {
+    atLevelThree(player);
+    player.press("embedSWF.leveldialog.okaybtn");
+    player.awaitGame();
+    player.playGameOut();
+    player.pressContinue();
 }
 
 void inPickGame(Player& player) {
@@ -202,13 +211,7 @@ const Screen screens[] = {
      "retry_dialog",
      {{"retry_dialog.", "retrybtn"}, hud}},
     {"LevelUp", atLevelThree, "leveldialog", {{"leveldialog.", "okaybtn closebtn"}}},
-    {"NewMachine",
-     [](Player& p) {
-         atLevelThree(p);
-         p.press("leveldialog.okaybtn");
-     },
-     "leveldialog",
-     {{"leveldialog.", "playnow closebtn"}}},
+    {"NewMachine", offeredTheNewMachine, "leveldialog", {{"leveldialog.", "playnow closebtn"}}},
     {"MatchPairs",
      [](Player& p) {
          atLevelThree(p);
@@ -305,8 +308,7 @@ TEST(Controls, ShowWhatIsChosen) {
 
 TEST(Controls, TheLevelDialogShowsTheMachineThatWasUnlocked) {
     Player player;
-    atLevelThree(player);
-    player.press("leveldialog.okaybtn");
+    offeredTheNewMachine(player);
     EXPECT_EQ(player.frame("slotup"), 2);
 }
 

@@ -106,6 +106,7 @@ constexpr Part parts[] = {
     {nullptr, "leveldialogmc", "leveluptext playnow slotup dialogbg slotuptext levelstar startext bg closebtn okaybtn"},
     {nullptr, "jackpotdialogmc", "jackpotvalue okaybtn closebtn"},
     {nullptr, "saledialogmc", "saletext okaybtn closebtn"},
+    {nullptr, "leavedialogmc", "leavetxt okaybtn closebtn"},
     {nullptr, "buydialogmc", "buy1 buy2 buy3 buy4 buy5 buy6 price1 price2 price3 price4 price5 price6 closebtn"},
     {nullptr, "boosthudmc",
      "b2xbtn.onmark b3xbtn.onmark b4xbtn.onmark b5xbtn.onmark fastbtn.onmark bi2x bi3x bi4x bi5x biFast bc2x bc3x bc4x "

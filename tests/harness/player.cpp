@@ -98,4 +98,45 @@ std::vector<std::string> Player::take(std::string_view kind) {
     return values;
 }
 
+void Player::declineBoostOffer() {
+    if (shown("embedSWF.boostdialog"))
+        tap("embedSWF.boostdialog.closebtn");
+}
+
+void Player::awaitGame() {
+    closeMachineDialogs();
+    runUntil([this] { return shown("embedSWF.bonus_game_pick_item") && frame("embedSWF.bonus_game_pick_item") == 4; });
+}
+
+void Player::miss() {
+    std::vector<int> faceDown;
+    for (int card = 1; card <= 15; ++card) {
+        if (shown(numbered("embedSWF.cover", card)))
+            faceDown.push_back(card);
+    }
+    const auto pair = std::ranges::adjacent_find(faceDown, [this](int a, int b) { return face(a) != face(b); });
+    if (pair == faceDown.end())
+        throw std::runtime_error("no two cards differ");
+    press(numbered("embedSWF.cover", pair[0]));
+    press(numbered("embedSWF.cover", pair[1]));
+}
+
+void Player::playGameOut() {
+    for (int turn = 1; !gameIsOver(); ++turn) {
+        if (turn > 6)
+            throw std::runtime_error("the game went on after six turns");
+        if (inMatchGame()) {
+            miss();
+            runFrames(30);
+        } else {
+            press(numbered("embedSWF.bonus_game_pick_item.item", turn));
+        }
+    }
+}
+
+void Player::pressContinue() {
+    press("embedSWF.bonus_game_pick_item.pick_item_messageboard.btn_backtoreels");
+    declineBoostOffer();
+}
+
 } // namespace zingaroo::harness

@@ -45,6 +45,22 @@ public:
     /// The values of the events of one kind since the last look at any.
     std::vector<std::string> take(std::string_view kind);
 
+    /// Closes the machine's dialogs and runs until a bonus game waits for taps.
+    void awaitGame();
+    bool inMatchGame() const { return find("embedSWF.bonus_game_pick_item.item15"); }
+    bool gameIsOver() const { return frame("embedSWF.bonus_game_pick_item") == 5; }
+    /// The face of a card of the match game.
+    int face(int card) const { return frame(numbered("embedSWF.bonus_game_pick_item.item", card)); }
+    /// Turns two cards that differ, and leaves them in view.
+    void miss();
+    /// Picks the items in order, or loses every life, up to the Continue button.
+    void playGameOut();
+    void pressContinue();
+
+protected:
+    /// Closes the boost store that a losing spin may open at random.
+    void declineBoostOffer();
+
 private:
     void startWith(AccountType type, Stored stored);
 };

@@ -23,19 +23,25 @@ struct Moment {
     double xp;
     Step reach;
     Credits creditsKept;
+    /// A bonus or free spins are under way, which only the home button leaves, and only once the player confirms.
+    bool bonus = true;
 
     friend std::ostream& operator<<(std::ostream& out, const Moment& moment) { return out << moment.name; }
 };
 
+// A spin that the player leaves is settled as it was drawn, and pays its 3.
 const Moment moments[] = {
-    {"SpinStart", 19, [](Visit& visit) { visit.startSpin(threeOnes); }, 500},
+    {"SpinStart", 19, [](Visit& visit) { visit.startSpin(threeOnes); }, 502, false},
     {"MidSpin", 19,
      [](Visit& visit) {
          visit.startSpin(threeOnes);
          visit.runUntil([&] { return visit.audio.latest.contains("buildtowin"); });
      },
-     500},
-    {"CountUp", 19, [](Visit& visit) { visit.play(threeOnes); }, 502},
+     502, false},
+    {"CountUp", 19, [](Visit& visit) { visit.play(threeOnes); }, 502, false},
+};
+
+const Moment bonusMoments[] = {
     {"LastFrameOfTheAutoSpinDelay", 19,
      [](Visit& visit) {
          visit.play(fourFreeSpins);
@@ -92,20 +98,31 @@ const Moment moments[] = {
 
 class Closing : public TestWithParam<Moment> {};
 
+/// Takes the way out, and tells whether there was one.
+bool leave(Visit& visit, std::string_view wayOut) {
+    if (wayOut == "back")
+        visit.key(keycode::back);
+    else if (wayOut == "swipe")
+        visit.swipe(Swipe::Left);
+    else if (!visit.canReach("embedSWF.gohome"))
+        return false;
+    else
+        visit.use("gohome");
+    if (visit.find("embedSWF.leavedialog"))
+        visit.use("leavedialog.okaybtn");
+    return true;
+}
+
 TEST_P(Closing, LeavesNothingOfTheMachineRunning) {
     for (const std::string_view wayOut : {"back", "swipe", "home"}) {
         SCOPED_TRACE(wayOut);
+        if (GetParam().bonus && wayOut != "home")
+            continue;
         LocalVisit visit({{"l", 3}, {"xp", GetParam().xp}});
         GetParam().reach(visit);
         const std::weak_ptr machine = visit.vars().embedSWF;
         const Value boosts = visit.stored("b2x");
-        if (wayOut == "back")
-            visit.key(keycode::back);
-        else if (wayOut == "swipe")
-            visit.swipe(Swipe::Left);
-        else if (visit.canReach("embedSWF.gohome"))
-            visit.use("gohome");
-        else
+        if (!leave(visit, wayOut))
             continue;
 
         visit.takeEvents();
@@ -125,7 +142,58 @@ TEST_P(Closing, LeavesNothingOfTheMachineRunning) {
     }
 }
 
+class ClosingInABonus : public TestWithParam<Moment> {};
+
+TEST_P(ClosingInABonus, NeitherTheBackKeyNorASwipeLeavesItAndTheHomeButtonAsksFirst) {
+    LocalVisit visit({{"l", 3}, {"xp", GetParam().xp}});
+    GetParam().reach(visit);
+    const auto machine = visit.vars().embedSWF;
+    visit.key(keycode::back);
+    visit.swipe(Swipe::Left);
+    visit.wait(0);
+    EXPECT_EQ(visit.vars().embedSWF, machine);
+    EXPECT_TRUE(visit.shown("embedSWF"));
+    EXPECT_TRUE(machine->bonusUnderWay());
+
+    if (!visit.canReach("embedSWF.gohome"))
+        return;
+    visit.use("gohome");
+    EXPECT_EQ(visit.reads("leavedialog.leavetxt"), "Leave now? Your bonus will be lost.");
+    visit.use("leavedialog.closebtn");
+    EXPECT_FALSE(visit.shows("leavedialog"));
+    EXPECT_EQ(visit.vars().embedSWF, machine);
+}
+
+TEST(ClosingMidSpin, LandsTheReelsAndKeepsThePlayerForTheBonusThatTheyWon) {
+    for (const std::string_view wayOut : {"back", "swipe", "home"}) {
+        for (const std::string_view middleRow : {threePicks, fourFreeSpins}) {
+            SCOPED_TRACE(std::string(wayOut) + " " + std::string(middleRow));
+            LocalVisit visit({{"l", 3}, {"xp", 19}});
+            visit.startSpin(middleRow);
+            const auto machine = visit.vars().embedSWF;
+            if (wayOut == "back")
+                visit.key(keycode::back);
+            else if (wayOut == "swipe")
+                visit.swipe(Swipe::Left);
+            else
+                visit.use("gohome");
+            EXPECT_FALSE(visit.reelsTurning());
+            EXPECT_EQ(visit.stored("credits"), Value(499));
+            EXPECT_EQ(visit.shows("leavedialog"), wayOut == "home");
+            visit.wait(3);
+            EXPECT_EQ(visit.vars().embedSWF, machine);
+            EXPECT_TRUE(machine->bonusUnderWay());
+            if (middleRow == threePicks)
+                EXPECT_TRUE(visit.shows("bonus_game_pick_item"));
+            else
+                EXPECT_EQ(visit.reads("txtmessage"), "FREE SPINS REMAINING: 3");
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(At, Closing, ValuesIn(moments), PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(InABonusAt, Closing, ValuesIn(bonusMoments), PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(At, ClosingInABonus, ValuesIn(bonusMoments), PrintToStringParamName());
 
 } // namespace
 } // namespace zingaroo::harness

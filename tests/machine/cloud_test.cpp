@@ -164,6 +164,16 @@ TEST(ClosedMachine, ItsRepliesReachTheBagAndNothingElse) {
     EXPECT_THAT(visit.takeEvents(), IsEmpty());
 }
 
+TEST(ClosedMachine, ASpinLeftWhileTheReelsTurnIsReportedAsItWasDrawn) {
+    CloudVisit visit;
+    visit.use("betup_btn", 2);
+    visit.startSpin(threeOnes);
+    visit.key(keycode::back);
+    EXPECT_FALSE(visit.shown("embedSWF"));
+    EXPECT_EQ(visit.lastSent("spin.php"),
+              identified({{"cost", "3"}, {"win", "9"}, {"b", "0"}, {"f", "0"}, {"r", "0.2"}}));
+}
+
 TEST(ClosedMachine, ItsRepliesDoNotTouchAnotherAccount) {
     CloudVisit visit;
     visit.play(threeOnes);

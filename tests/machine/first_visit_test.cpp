@@ -59,15 +59,17 @@ TEST(FirstVisit, PlaysTheWholeGameByTapsOnBothHuds) {
         EXPECT_EQ(visit.stored("fs"), Value(9));
         playBonusOut(visit, false);
 
-        // The most that level 2 allows earns the level-up, which opens the match-pairs game beneath its dialog.
+        // The most that level 2 allows earns the level-up, which opens the match-pairs game beneath its dialog. The
+        // new machine is offered once that game has been paid.
         visit.script(nothing);
         visit.use("betmax_btn");
         visit.settleSpin();
         EXPECT_EQ(visit.reads("leveldialog.startext"), "3");
         visit.use("leveldialog.okaybtn");
+        EXPECT_FALSE(visit.shows("leveldialog"));
+        playBonusOut(visit, true);
         EXPECT_TRUE(visit.shows("leveldialog.playnow"));
         visit.use("leveldialog.closebtn");
-        playBonusOut(visit, true);
 
         visit.swipe(Swipe::Left);
         visit.wait(1.2);

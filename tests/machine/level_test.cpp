@@ -1,3 +1,4 @@
+#include "engine/rules/levels.h"
 #include "tests/machine/visit.h"
 
 namespace zingaroo::harness {
@@ -70,18 +71,24 @@ TEST(LevelDialog, SaysWhatIsUnlockedAndGoesOnByTheLevel) {
                  {48, bet, 163},  {51, bet, gone}, {100, bet, gone}, {101, "", gone}};
     for (const auto& [level, text, frameAfterOkay] : cases) {
         SCOPED_TRACE(level);
-        LocalVisit visit({{"l", level - 1}, {"xp", plenty}});
+        // Just enough for one level-up, so that the match game's own report brings no second one.
+        LocalVisit visit({{"l", level - 1}, {"xp", static_cast<double>(nextLevel(level - 1))}});
         visit.play(threeOnes);
         EXPECT_EQ(visit.stored("l"), Value(level));
         EXPECT_EQ(visit.reads("leveldialog.leveluptext"), text);
         visit.takeEvents();
 
+        // Out of the way of the match game, after which the dialog goes on.
         visit.use("leveldialog.okaybtn");
+        EXPECT_FALSE(visit.shows("leveldialog"));
+        EXPECT_THAT(visit.take("page"), ElementsAre(numbered("/mobile/levelup/", level, "/502")));
+        visit.awaitGame();
+        visit.playGameOut();
+        visit.pressContinue();
         EXPECT_EQ(visit.shows("leveldialog") ? visit.frameOf("leveldialog") : gone, frameAfterOkay);
         EXPECT_EQ(visit.shows("leveldialog.playnow"), frameAfterOkay == 72);
         EXPECT_FALSE(visit.shows("leveldialog.okaybtn"));
         EXPECT_THAT(visit.events, Contains(Event{"sound", "levelupsnd"}).Times(frameAfterOkay == gone ? 0 : 1));
-        EXPECT_THAT(visit.take("page"), ElementsAre(numbered("/mobile/levelup/", level, "/502")));
     }
 }
 
@@ -100,14 +107,39 @@ TEST(LevelDialog, ReturnsToItsFirstViewAndClosesWithoutNotice) {
     EXPECT_THAT(visit.takeEvents(), IsEmpty());
 }
 
-TEST(LevelDialog, PlayNowOpensTheNewMachineInPlaceOfTheBonusGame) {
+/// Turns the first two face-down cards that match.
+void matchAPair(Visit& visit) {
+    for (int first = 1; first <= 15; ++first) {
+        for (int second = first + 1; second <= 15; ++second) {
+            if (visit.shows(numbered("cover", first)) && visit.shows(numbered("cover", second)) &&
+                visit.face(first) == visit.face(second)) {
+                visit.use(numbered("cover", first));
+                visit.use(numbered("cover", second));
+                return;
+            }
+        }
+    }
+    FAIL() << "no pair left";
+}
+
+TEST(LevelDialog, PlayNowComesOnceTheMatchGameIsPaid) {
     LocalVisit visit({{"l", 8}, {"xp", 305}});
     visit.play(threeOnes);
     visit.use("leveldialog.okaybtn");
+    EXPECT_FALSE(visit.shows("leveldialog"));
+    visit.awaitGame();
+    for (int pair = 1; pair <= 3; ++pair)
+        matchAPair(visit);
+    visit.playGameOut();
+    const Credits total = visit.number("txtwin");
+    ASSERT_GT(total, 0);
+    EXPECT_FALSE(visit.shows("leveldialog"));
+
+    visit.pressContinue();
+    EXPECT_EQ(visit.stored("credits"), Value(502 + total));
     visit.use("leveldialog.playnow");
     visit.wait(4);
     EXPECT_EQ(visit.vars().embedSWF->theme.name, "penguins");
-    EXPECT_FALSE(visit.shows("bonus_game_pick_item"));
     EXPECT_FALSE(visit.shows("leveldialog"));
 }
 

@@ -40,11 +40,6 @@ void Visit::play(std::string_view middleRow) {
     settleSpin();
 }
 
-void Visit::declineBoostOffer() {
-    if (shows("boostdialog"))
-        tap(inMachine("boostdialog.closebtn"));
-}
-
 void Visit::chooseBoost(std::string_view button) {
     use("selectableHudOptions.boosts_btn");
     use("boostHud." + std::string(button));
@@ -56,40 +51,6 @@ void Visit::buy(const std::string& product) {
 
 void Visit::refund(const std::string& product) {
     services.billingListener({BillingEvent::Kind::PurchaseRefunded, product});
-}
-
-void Visit::awaitGame() {
-    closeMachineDialogs();
-    runUntil([this] { return shows("bonus_game_pick_item") && frameOf("bonus_game_pick_item") == 4; });
-}
-
-void Visit::miss() {
-    std::vector<int> faceDown;
-    for (int card = 1; card <= 15; ++card) {
-        if (shows(numbered("cover", card)))
-            faceDown.push_back(card);
-    }
-    const auto pair = std::ranges::adjacent_find(faceDown, [this](int a, int b) { return face(a) != face(b); });
-    ASSERT_NE(pair, faceDown.end());
-    use(numbered("cover", pair[0]));
-    use(numbered("cover", pair[1]));
-}
-
-void Visit::playGameOut() {
-    for (int turn = 1; !gameIsOver(); ++turn) {
-        ASSERT_LE(turn, 6);
-        if (inMatchGame()) {
-            miss();
-            runFrames(30);
-        } else {
-            use(numbered("bonus_game_pick_item.item", turn));
-        }
-    }
-}
-
-void Visit::pressContinue() {
-    use("bonus_game_pick_item.pick_item_messageboard.btn_backtoreels");
-    declineBoostOffer();
 }
 
 LocalVisit::LocalVisit(Stored stored, GameOptions options) : Visit(std::move(options)) {

@@ -47,21 +47,8 @@ public:
     void buy(const std::string& product);
     void refund(const std::string& product);
 
-    /// Closes the dialogs and runs until a bonus game waits for taps.
-    void awaitGame();
-    bool inMatchGame() const { return find(inMachine("bonus_game_pick_item.item15")); }
-    bool gameIsOver() const { return frameOf("bonus_game_pick_item") == 5; }
-    /// The face of a card of the match game.
-    int face(int card) const { return frameOf(numbered("bonus_game_pick_item.item", card)); }
-    /// Turns two cards that differ, and leaves them in view.
-    void miss();
-    /// Picks the items in order, or loses every life, up to the Continue button.
-    void playGameOut();
-    void pressContinue();
-
 private:
     static std::string inMachine(std::string_view name) { return "embedSWF." + std::string(name); }
-    void declineBoostOffer();
 };
 
 /// In machine 1, ready to spin, with no event on record.

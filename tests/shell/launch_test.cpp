@@ -105,7 +105,9 @@ TEST(MachineHooks, ALevelUpIsReportedAndPlayNowOpensTheNewMachine) {
     player.press("embedSWF.leveldialog.okaybtn");
     EXPECT_THAT(outward(player),
                 ElementsAre("placement level_up", "page /mobile/levelup/3/" + player.stored("credits").text()));
-    player.runUntil([&] { return player.canReach("embedSWF.leveldialog.playnow"); });
+    player.awaitGame();
+    player.playGameOut();
+    player.pressContinue();
     player.press("embedSWF.leveldialog.playnow");
     player.wait(1.1);
     EXPECT_EQ(openTheme(player), "dragon");

@@ -172,6 +172,35 @@ TEST(DeadServer, NeverTrapsANewPlayer) {
     EXPECT_EQ(player.stored("gametype"), 1);
 }
 
+TEST(DeadServer, LeavesNoMachineToANewPlayerWithoutAnAccountButTheChoiceAgain) {
+    for (const char* choice : {"shareemail.closebtn", "shareemail.okaybtn"}) {
+        SCOPED_TRACE(choice);
+        Player player;
+        player.start();
+        player.press("fbdialog.closebtn");
+        player.press("shareemail.okaybtn");
+        player.wait(0);
+        EXPECT_TRUE(player.shown("retrydialog1"));
+        player.press("slot1btn");
+        player.wait(1.5);
+        EXPECT_FALSE(player.vars().embedSWF);
+        EXPECT_FALSE(player.shown("retrydialog1"));
+        EXPECT_TRUE(player.canReach("shareemail.okaybtn"));
+
+        // Cloud again is the retry, which the server now answers.
+        player.server.replies["mobilelogin.php"] = newAccountReply;
+        player.press(choice);
+        player.wait(0);
+        EXPECT_FALSE(player.shown("shareemail"));
+        player.press("saledialog.closebtn");
+        player.press("slot1btn");
+        player.wait(1.5);
+        EXPECT_EQ(openTheme(player), "candy");
+        EXPECT_EQ(player.vars().gametype,
+                  std::string_view(choice).ends_with("okaybtn") ? AccountType::Cloud : AccountType::Local);
+    }
+}
+
 TEST(Keyring, WithoutThePasswordTheAutomaticLoginAsksThePlayer) {
     Player player;
     player.services.keyringWorks = false;

@@ -1,5 +1,6 @@
 #include "tests/survival/ledger.h"
 
+#include "engine/rules/line_wins.h"
 #include "engine/slotmachine.h"
 #include "runtime/display/text_field.h"
 
@@ -42,11 +43,15 @@ void expectBalance(const std::string& found, Credits expected, const std::string
 void Ledger::observe(const harness::Game& game) {
     const auto& created = game.vars().embedSWF;
     const auto machine = created && created->onDisplay() ? created : nullptr;
+    if (!machine || visit_.machine.lock() != machine)
+        settleLeftSpin(game);
     if (!machine) {
         visit_ = {};
     } else {
         if (visit_.machine.lock() != machine) {
-            visit_ = {.machine = machine, .local = game.vars().gametype == AccountType::Local};
+            visit_ = {.machine = machine,
+                      .local = game.vars().gametype == AccountType::Local,
+                      .pays = game.vars().pays.value_or(defaultPays)};
             ++tally_[choosesComplexHud(game.vars()) ? "machines with the large HUD" : "machines with the small HUD"];
         }
         observeBonus(*machine);
@@ -71,14 +76,33 @@ void Ledger::observeSpin(const harness::Game& game) {
     const Clip& panel = *childNamed(machine.get<Container>("mcWrapper"), "selectableHudOptions");
     if (machine.reelsTurning()) {
         visit_.bet = panel.get<TextField>("txtbet").number();
+        visit_.lines = std::stoi(panel.get<TextField>("txtpaylines").text());
+        visit_.coins = static_cast<int>(panel.get<TextField>("txtcoins").number());
+        visit_.multiplier = panel.get<Clip>("boostInfo").currentFrame();
+        if (!visit_.jackpot) {
+            const auto* meter = machine.find("proscore") ? machine.find("proscore") : machine.find("jpinfo");
+            visit_.jackpot = dynamic_cast<const TextField&>(*meter).number();
+        }
         return;
     }
     visit_.spinning = false;
+    visit_.jackpot = 0;
     visit_.freeSpins += freeSpinsWon(game.stops.latest);
     settle(panel.get<TextField>("txtwin").number() - (visit_.spinIsFree ? 0 : visit_.bet),
            visit_.spinIsFree ? "free spins"
            : visit_.local    ? "paid spins, Local"
                              : "paid spins, Cloud");
+}
+
+void Ledger::settleLeftSpin(const harness::Game& game) {
+    if (!visit_.spinning)
+        return;
+    WinRecords records;
+    const LineWins wins = evaluateLines(game.stops.latest, visit_.lines, visit_.coins, visit_.pays, records);
+    const Credits won = (wins.collectvar + (wins.jackpot ? visit_.jackpot : 0)) * visit_.multiplier;
+    visit_.spinning = false;
+    visit_.jackpot = 0;
+    settle(won - (visit_.spinIsFree ? 0 : visit_.bet), "spins left while the reels turned");
 }
 
 void Ledger::observeBonus(const slotmachine& machine) {

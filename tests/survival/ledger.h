@@ -34,11 +34,19 @@ private:
         bool spinning = false;
         bool spinIsFree = false;
         Credits bet = 0;
+        /// What the panel shows of the spin under way, for a settlement that the player leaves before it shows.
+        int lines = 0;
+        int coins = 0;
+        int multiplier = 1;
+        Credits jackpot = 0;
+        PayTable pays = defaultPays;
         std::optional<Credits> bonusTotal = {};
         const char* bonusKind = "";
     };
 
     void observeSpin(const harness::Game& game);
+    /// Books a spin that the machine settled, unseen, as the player left it.
+    void settleLeftSpin(const harness::Game& game);
     void observeBonus(const slotmachine& machine);
     void observeAccount(const harness::Game& game);
     void settle(Credits amount, const char* what);

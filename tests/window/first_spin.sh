@@ -22,8 +22,9 @@ tap shareemail.closebtn
 where saledialog.closebtn
 tap saledialog.closebtn
 where slot1btn
-where exitbtn
-tap exitbtn
+key menu
+where options_mc.exitbtn
+tap options_mc.exitbtn
 where exitdialog.okaybtn
 key back
 tap slot1btn
@@ -33,7 +34,7 @@ END
 )
 ((${#places[@]} == 6)) || fail "the driver did not find the controls"
 local_account=${places[0]} close_sale=${places[1]} first_machine=${places[2]}
-exit_button=${places[3]} confirm_exit=${places[4]} spin=${places[5]}
+options_exit=${places[3]} confirm_exit=${places[4]} spin=${places[5]}
 
 has_ended() { ! kill -0 "$game" 2>/dev/null; }
 
@@ -55,7 +56,10 @@ eventually stored '"runonce1": 1'
 eventually click_until_stored "$spin" '"xp": 0\.[0-9]*[1-9]'
 
 xdotool key Escape
-click "$exit_button"
+# The last click may have started a spin that wins a bonus, which holds the player in the machine; the options menu
+# leads out from every screen.
+xdotool key Menu
+click "$options_exit"
 click "$confirm_exit"
 eventually has_ended
 wait "$game" || fail "the game ended with code $?"
