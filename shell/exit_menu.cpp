@@ -1,5 +1,7 @@
 #include "shell/exit_menu.h"
 
+#include "engine/slotmachine.h"
+
 namespace zingaroo {
 
 void ExitMenu::setUp() {
@@ -20,6 +22,9 @@ void ExitMenu::toggleOptionsClick() {
 }
 
 void ExitMenu::exitdokayclick() {
+    // A spin under way is settled as it was drawn, so that leaving the app never gives its bet back.
+    if (shell_.vars.embedSWF)
+        shell_.vars.embedSWF->cleanUpSlot();
     shell_.pages.log("/mobile/exit");
     shell_.pages.stop();
     if (shell_.device.application.cpuArchitecture() == "ARM")

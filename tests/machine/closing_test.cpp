@@ -191,6 +191,16 @@ TEST(ClosingMidSpin, LandsTheReelsAndKeepsThePlayerForTheBonusThatTheyWon) {
     }
 }
 
+TEST(ClosingMidSpin, LeavingTheAppSettlesTheSpinAsItWasDrawn) {
+    LocalVisit visit({{"l", 3}, {"xp", 19}});
+    visit.startSpin(threeOnes);
+    visit.key(keycode::menu);
+    visit.press("options_mc.exitbtn");
+    visit.press("exitdialog.okaybtn");
+    EXPECT_EQ(visit.application.exitCode, 0);
+    EXPECT_EQ(visit.stored("credits"), Value(502));
+}
+
 INSTANTIATE_TEST_SUITE_P(At, Closing, ValuesIn(moments), PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(InABonusAt, Closing, ValuesIn(bonusMoments), PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(At, ClosingInABonus, ValuesIn(bonusMoments), PrintToStringParamName());
