@@ -86,9 +86,10 @@ void ServerSettings::showNews(const Values& reply) {
     vars.newsbutton = reply["ob"].text();
 
     const Container& dialog = shell_.screen.get("newsdialog");
-    dialog.get<TextField>("newstitle").setText(*vars.newstitle);
-    dialog.get<TextField>("newsbody").setText(*vars.newsbody);
-    dialog.get<TextField>("titletxt").setText(vars.newsbutton->empty() ? "OK" : *vars.newsbutton);
+    dialog.get<TextField>("newstitle").setText(plainText(*vars.newstitle, LineFeeds::Kept));
+    dialog.get<TextField>("newsbody").setText(plainText(*vars.newsbody, LineFeeds::Kept));
+    const std::string caption = plainText(*vars.newsbutton, LineFeeds::Kept);
+    dialog.get<TextField>("titletxt").setText(caption.empty() ? "OK" : caption);
     shell_.screen.showOnTop("newsdialog");
 }
 

@@ -61,6 +61,20 @@ TEST(Settings, ReachOnlyTheNextMachineWhileTheirNewsShowsAtOnce) {
     EXPECT_FALSE(player.shown("newsdialog"));
 }
 
+TEST(Settings, TheNewsShowsWithoutControlCharactersOrTurnsOfDirection) {
+    Player player;
+    player.server.replies["sm.php"] = settingsReply({{"ot", "\u202EGrand opening\u202C\u0007"},
+                                                     {"om", "Caf\u00E9\t\u05E9\u05DC\u05D5\u05DD\r\n\u2067😀"},
+                                                     {"ob", "\u001B\u0001"}});
+    player.http.holding = true;
+    player.startLocal();
+    player.http.holding = false;
+    player.wait(0);
+    EXPECT_EQ(player.text("newstitle"), "Grand opening");
+    EXPECT_EQ(player.text("newsbody"), "Caf\u00E9\u05E9\u05DC\u05D5\u05DD\n😀");
+    EXPECT_EQ(player.text("newsdialog.titletxt"), "OK");
+}
+
 TEST(Settings, AnOkayReplyCountsWhateverItLacksAndAnyOtherChangesNothing) {
     Player player;
     player.server.replies["sm.php"] = settingsReply({{"om", "No title"}, {"hs", Value()}});
