@@ -3,12 +3,9 @@
 namespace zingaroo {
 namespace {
 
-constexpr int heaviestWeight = 1000;
-constexpr int highestPay = 100'000;
-
-std::optional<int> wholeUpTo(const Value& value, int most) {
+std::optional<Credits> wholeUpTo(const Value& value, Credits most) {
     const auto number = value.wholeNumber();
-    return number && *number >= 0 && *number <= most ? std::optional(static_cast<int>(*number)) : std::nullopt;
+    return number && *number >= 0 && *number <= most ? number : std::nullopt;
 }
 
 } // namespace
@@ -19,7 +16,7 @@ std::optional<Weights> readWeights(const Values& reply) {
         const auto weight = wholeUpTo(reply[numbered("s", symbol)], heaviestWeight);
         if (!weight)
             return std::nullopt;
-        weights[symbol - 1] = *weight;
+        weights[symbol - 1] = static_cast<int>(*weight);
     }
     // A reel shows three different symbols.
     if (std::ranges::count_if(weights, [](int weight) { return weight > 0; }) < 3)
