@@ -242,7 +242,7 @@ TEST(PlainText, DropsWhatShowsAsBoxesOrTurnsTheTextAroundAndKeepsEveryOtherChara
         {"\xFFok\xC3", "\uFFFDok\uFFFD"},
         {"\xC0\x8A\xE0\x80\xAE", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
         {"\xED\xA0\x80\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
-        {"\xE2\x80\xAE" "end\xE2\x80", "end\uFFFD\uFFFD"},
+        {"\u202Eend\xE2\x80", "end\uFFFD\uFFFD"},
         {"", ""},
     };
     for (const auto& [text, shown] : cases)
