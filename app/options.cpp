@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include "platform/storage/atomic_file.h"
+
 #include <QUrl>
 
 #include <optional>
@@ -36,6 +38,21 @@ std::string checkedServerUrl(const std::string& address) {
     return text;
 }
 
+/// A bundle of every authority's certificate takes a few hundred KiB; past this it is no certificate file.
+constexpr std::size_t largestCertificateFile = std::size_t{4} << 20;
+
+/// Read as the store reads a record, so that a pipe, a device or a huge file is refused before the game starts.
+void checkCertificateFile(const std::filesystem::path& file) {
+    const FileContent content = platform::readFile(file);
+    const std::string refused = "the certificate file \"" + file.string() + "\" is refused: ";
+    if (content.status == FileContent::Status::Missing)
+        throw UsageError(refused + "there is no such file");
+    if (content.status == FileContent::Status::Failed)
+        throw UsageError(refused + content.text);
+    if (content.text.size() > largestCertificateFile)
+        throw UsageError(refused + "it is larger than 4 MiB");
+}
+
 } // namespace
 
 Options parseOptions(const std::vector<std::string>& arguments, const std::string& builtInServerUrl) {
@@ -58,6 +75,8 @@ Options parseOptions(const std::vector<std::string>& arguments, const std::strin
         options.serverUrl = checkedServerUrl(options.serverUrl);
     else if (!options.caFile.empty())
         throw UsageError("--ca needs --server: the stand-in server brings its own certificate");
+    if (!options.caFile.empty())
+        checkCertificateFile(options.caFile);
     return options;
 }
 

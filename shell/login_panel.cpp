@@ -25,7 +25,7 @@ void LoginPanel::gearclick() {
 }
 
 void LoginPanel::openWithMessage(std::string_view message) {
-    shell_.screen.text("errormsg").setText(message);
+    shell_.screen.text("errormsg").setText(plainText(message, LineFeeds::Kept));
     if (shell_.flags.gamelevel != ScreenState::Login)
         gearclick();
 }

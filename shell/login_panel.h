@@ -23,7 +23,8 @@ public:
     /// Wires all but the two login buttons, and leaves the panel hidden.
     void setUp();
 
-    /// Takes the lobby's place, if it has not yet, and shows `message` as its error text.
+    /// Takes the lobby's place, if it has not yet, and shows `message`, which may hold the server's words, as its error
+    /// text.
     void openWithMessage(std::string_view message);
     /// Gives way to the lobby.
     void close();

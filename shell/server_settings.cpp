@@ -3,12 +3,9 @@
 namespace zingaroo {
 namespace {
 
-constexpr int heaviestWeight = 1000;
-constexpr int highestPay = 100'000;
-
-std::optional<int> wholeUpTo(const Value& value, int most) {
+std::optional<Credits> wholeUpTo(const Value& value, Credits most) {
     const auto number = value.wholeNumber();
-    return number && *number >= 0 && *number <= most ? std::optional(static_cast<int>(*number)) : std::nullopt;
+    return number && *number >= 0 && *number <= most ? number : std::nullopt;
 }
 
 } // namespace
@@ -19,7 +16,7 @@ std::optional<Weights> readWeights(const Values& reply) {
         const auto weight = wholeUpTo(reply[numbered("s", symbol)], heaviestWeight);
         if (!weight)
             return std::nullopt;
-        weights[symbol - 1] = *weight;
+        weights[symbol - 1] = static_cast<int>(*weight);
     }
     // A reel shows three different symbols.
     if (std::ranges::count_if(weights, [](int weight) { return weight > 0; }) < 3)
@@ -86,9 +83,10 @@ void ServerSettings::showNews(const Values& reply) {
     vars.newsbutton = reply["ob"].text();
 
     const Container& dialog = shell_.screen.get("newsdialog");
-    dialog.get<TextField>("newstitle").setText(*vars.newstitle);
-    dialog.get<TextField>("newsbody").setText(*vars.newsbody);
-    dialog.get<TextField>("titletxt").setText(vars.newsbutton->empty() ? "OK" : *vars.newsbutton);
+    dialog.get<TextField>("newstitle").setText(plainText(*vars.newstitle, LineFeeds::Kept));
+    dialog.get<TextField>("newsbody").setText(plainText(*vars.newsbody, LineFeeds::Kept));
+    const std::string caption = plainText(*vars.newsbutton, LineFeeds::Kept);
+    dialog.get<TextField>("titletxt").setText(caption.empty() ? "OK" : caption);
     shell_.screen.showOnTop("newsdialog");
 }
 

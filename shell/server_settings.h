@@ -5,9 +5,9 @@
 namespace zingaroo {
 
 /// The weights of a settings reply, unless they could hang or skew the draw: each must be a whole number from 0 to
-/// 1000, and at least three above 0.
+/// `heaviestWeight`, and at least three above 0.
 std::optional<Weights> readWeights(const Values& reply);
-/// The pay values of a settings reply, unless one is missing, not whole, negative or absurd.
+/// The pay values of a settings reply, unless one is missing, not whole, negative or above `highestPay`.
 std::optional<PayTable> readPays(const Values& reply);
 
 /// Fetches the game's settings after each login, into the state bag, and shows the news that comes with them.

@@ -7,10 +7,16 @@
 namespace zingaroo::art {
 namespace {
 
-constexpr double lineWidth = 5.8;
+constexpr double lineWidth = 5.6;
 constexpr double edgeWidth = 1.2;
 constexpr double gleamWidth = 1.7;
 constexpr double endDotRadius = 6;
+
+/// The game flattens each line into a picture that reaches this far beyond the bounds of its paths, the end dots
+/// included; so the strokes may reach no further.
+constexpr double flatteningMargin = 4;
+constexpr double strokeReach = lineWidth / 2 + edgeWidth;
+static_assert(strokeReach <= flatteningMargin);
 
 /// How far below the middle of its rows each line runs. No two that share a stretch lie within 8 of each other,
 /// so at most their edges meet.
@@ -60,11 +66,14 @@ std::shared_ptr<const Drawing> lineDrawing(const Studio& studio, int line) {
     const std::vector<Point> course = courseOf(line);
     const Rgb color = paylineArt.at(static_cast<std::size_t>(line - 1)).color;
     std::string data;
+    // The bounds of the paths, the filled end dots whole, and as far again as the strokes reach beyond them.
     Rect bounds;
     for (const Point point : course) {
         data += (data.empty() ? "M" : "L") + svgValue(point);
-        bounds = bounds.united(Rect{point.x, point.y}.grown(endDotRadius));
+        bounds = bounds.united(Rect{point.x, point.y}.grown(strokeReach));
     }
+    for (const Point end : {course.front(), course.back()})
+        bounds = bounds.united(Rect{end.x, end.y}.grown(endDotRadius + strokeReach));
     // Either the line or its edge stands out against any reel.
     const Rgb edge = isDark(color) ? white : darker(color, 0.75);
     Canvas canvas(bounds);
@@ -76,7 +85,7 @@ std::shared_ptr<const Drawing> lineDrawing(const Studio& studio, int line) {
     // The game's bevel shades both edges and spares the middle, so a dark line needs a gleam there too.
     if (isDark(color))
         canvas.stroke(data, {white, 0.7}, gleamWidth);
-    return studio.drawings.elements(bounds, canvas.elements(), endDotRadius);
+    return studio.drawings.elements(bounds, canvas.elements(), strokeReach);
 }
 
 /// The game tints it solid, so all its shape is in its transparency.

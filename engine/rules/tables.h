@@ -1,9 +1,11 @@
 #pragma once
 
-#include "hud/credits.h"
+#include "engine/rules/bet_rules.h"
 #include "paylines/win_record.h"
 #include "reels/symbols.h"
+#include "runtime/data/value.h"
 
+#include <limits>
 #include <string_view>
 
 namespace zingaroo {
@@ -30,8 +32,19 @@ constexpr const Payline& payline(int line) {
 /// What a machine pays until the server's settings or the pay-table page say otherwise.
 inline constexpr PayTable defaultPays = {{{{3, 5, 7}, {3, 5, 8}, {4, 7, 10}, {5, 7, 11}, {5, 7, 13}, {5, 8, 13}}}};
 
+/// The most that a line pays per coin, from the server or anywhere. A played line pays three runs at most (three of a
+/// kind three times over, when its longer runs pay nothing), so that a spin's line wins at 25 lines, 100 coins and a
+/// 5X boost stay within 2^53, the whole numbers that the store and the server's replies carry exactly. With the
+/// jackpot and a balance of that size added, and in the win dialog's fourfold comparison, they keep far inside the
+/// 64 bits of `Credits`.
+inline constexpr Credits highestPay =
+    largestExactNumber / (Credits{3} * maxPaylinesValue * maxCoinsValue * numberOf(BoostKind::Times5));
+
 /// How often each of the symbols 1 to 9 is drawn, relative to the others. At least three are above 0.
 using Weights = std::array<int, totalsymbols>;
+
+/// The heaviest that a symbol may weigh, from the server or anywhere: the draw sums all nine as an `int`.
+inline constexpr int heaviestWeight = std::numeric_limits<int>::max() / totalsymbols;
 
 inline constexpr Weights standardWeights = {11, 11, 11, 11, 7, 7, 4, 3, 4};
 inline constexpr Weights paidEditionWeights = {11, 11, 11, 11, 7, 7, 5, 4, 5};

@@ -1,6 +1,7 @@
 #include "platform/network/https_transport.h"
 
-#include <QFile>
+#include "platform/storage/atomic_file.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
@@ -92,10 +93,11 @@ QSslConfiguration tlsTrusting(const std::filesystem::path& certificateFile) {
     if (certificateFile.empty())
         return tls;
 
-    QFile file(certificateFile);
+    // Read as a record is: a pipe or a device in its place would be waited on, or read, for ever.
+    const FileContent content = readFile(certificateFile);
     QList<QSslCertificate> certificates;
-    if (file.open(QIODevice::ReadOnly))
-        certificates = QSslCertificate::fromDevice(&file);
+    if (content.status == FileContent::Status::Read)
+        certificates = QSslCertificate::fromData(QByteArray::fromStdString(content.text));
     certificates.removeIf([](const QSslCertificate& certificate) { return certificate.isNull(); });
     if (certificates.isEmpty())
         throw std::runtime_error("No certificate can be read from " + certificateFile.string());

@@ -1,5 +1,7 @@
 #include "runtime/data/xml.h"
 
+#include "runtime/data/utf8.h"
+
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -9,24 +11,6 @@ namespace zingaroo {
 namespace {
 
 constexpr std::string_view whiteSpace = " \t\r\n";
-
-/// Takes the first character off `text`, which is not empty. Nothing if that is no UTF-8.
-std::optional<char32_t> takeCharacter(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xC0 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (length == 0 || length > text.size() || lead > 0xF4)
-        return std::nullopt;
-    char32_t character = length == 1 ? lead : lead & (0x7FU >> length);
-    for (const char byte : text.substr(1, length - 1)) {
-        const auto bits = static_cast<unsigned char>(byte);
-        if ((bits & 0xC0U) != 0x80)
-            return std::nullopt;
-        character = character << 6 | (bits & 0x3FU);
-    }
-    text.remove_prefix(length);
-    constexpr char32_t smallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
-    return character >= smallestOfLength[length] ? std::optional(character) : std::nullopt;
-}
 
 bool isXmlCharacter(char32_t code) {
     return code == '\t' || code == '\n' || code == '\r' || (code >= 0x20 && code < 0xD800) ||

@@ -1,5 +1,7 @@
 #include "runtime/display/text_field.h"
 
+#include "runtime/data/utf8.h"
+
 #include <array>
 #include <charconv>
 
@@ -12,7 +14,32 @@ bool continuesCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
+bool isShown(char32_t character, LineFeeds lineFeeds) {
+    if (character == '\n')
+        return lineFeeds == LineFeeds::Kept;
+    const bool control = character < 0x20 || (character >= 0x7F && character < 0xA0);
+    const bool turnsDirection =
+        (character >= 0x202A && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069);
+    return !control && !turnsDirection;
+}
+
 } // namespace
+
+std::string plainText(std::string_view text, LineFeeds lineFeeds) {
+    constexpr char32_t replacement = 0xFFFD;
+    std::string plain;
+    plain.reserve(text.size());
+    while (!text.empty()) {
+        if (const std::optional<char32_t> character = takeCharacter(text)) {
+            if (isShown(*character, lineFeeds))
+                appendCharacter(plain, *character);
+        } else {
+            text.remove_prefix(1);
+            appendCharacter(plain, replacement);
+        }
+    }
+    return plain;
+}
 
 TextField::TextField(double width, double height, TextStyle style, std::string text)
     : box_{0, 0, width, height}, style_(std::move(style)), text_(std::move(text)) {}
@@ -54,8 +81,7 @@ void TextField::setFocused(bool focused) {
 }
 
 void TextField::type(std::string_view text) {
-    std::string printable(text);
-    std::erase_if(printable, [](unsigned char byte) { return byte < 0x20 || byte == 0x7F; });
+    const std::string printable = plainText(text, LineFeeds::Dropped);
     if (!caret_ || text_.size() + printable.size() > longestTypedText)
         return;
     text_.insert(*caret_, printable);

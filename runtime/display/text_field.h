@@ -26,6 +26,16 @@ struct TextStyle {
     double depth = 0; ///< How far the letters are raised: the outline colour extends this far below them.
 };
 
+enum class LineFeeds { Kept, Dropped };
+
+/// The text as it may be shown, whoever wrote it: without control characters, which would show as boxes, and without
+/// the characters that embed, override or isolate a direction of writing (U+202A to U+202E, U+2066 to U+2069), which
+/// can turn a whole title around. Line feeds stay if `lineFeeds` says so. Bytes that are no UTF-8 become U+FFFD.
+///
+/// Every other character stays: accents, emoji and their joiners, and right-to-left letters with the marks U+200E,
+/// U+200F and U+061C, which such text needs and which move no more than the spaces and signs beside them.
+std::string plainText(std::string_view text, LineFeeds lineFeeds);
+
 /// What a key does to the text being edited.
 enum class EditKey { Backspace, Delete, Left, Right, Home, End };
 
@@ -55,7 +65,7 @@ public:
     /// While it has the keyboard: the caret's offset in the text, in bytes.
     std::optional<std::size_t> caret() const { return caret_; }
     void setFocused(bool focused);
-    /// Inserts at the caret, without control characters and only up to a length that no login needs more of.
+    /// Inserts the text's `plainText` at the caret, on one line, only up to a length that no login needs more of.
     void type(std::string_view text);
     void edit(EditKey key);
 

@@ -121,6 +121,26 @@ TEST_F(Drive, AnswersEachCommandAsItComes) {
     EXPECT_EQ(drive.finish(), 0);
 }
 
+TEST_F(Drive, RefusesAClockThatItCannotCountInMillisecondsWithItsUsage) {
+    const auto run = [this](const QString& now) {
+        QProcess drive;
+        drive.start(DRIVE_PROGRAM, {"--data", file("game"), "--now", now});
+        drive.write("start\nwait 1\n");
+        drive.closeWriteChannel();
+        drive.waitForFinished(120'000);
+        return std::pair(drive.exitCode(), drive.readAllStandardError().toStdString());
+    };
+    for (const char* refused :
+         {"9223372036854776", "9223372036854775807", "-9223372036854775808", "99999999999999999999", "9007199254740993",
+          "-9007199254740993", "18e8", "1800000000s"}) {
+        const auto [code, log] = run(refused);
+        EXPECT_EQ(code, 2) << refused;
+        EXPECT_THAT(log, testing::HasSubstr("usage: drive --data DIR")) << refused;
+    }
+    for (const char* taken : {"9007199254740992", "-9007199254740992", "0"})
+        EXPECT_EQ(run(taken).first, 0) << taken;
+}
+
 TEST_F(Drive, TalksToTheServerProgramAndHoldsItsReplies) {
     Program server(SERVER_PROGRAM, {"--data", file("server")});
     const auto announced = [&server] { return QString::fromStdString(server.readLine()).section(": ", 1); };

@@ -1,6 +1,8 @@
 #include "platform/system/stderr_log.h"
+#include "runtime/data/value.h"
 #include "tests/drive/commands.h"
 
+#include <charconv>
 #include <iostream>
 #include <span>
 
@@ -21,6 +23,17 @@ zingaroo::ScreenSize parseSize(const std::string& text) {
     return size;
 }
 
+/// Whole seconds since the epoch, as far from it as the store keeps a number exactly. The clock counts milliseconds
+/// in 64 bits, which leaves a run millions of years beyond the farthest start.
+std::int64_t parseNow(const std::string& text) {
+    std::int64_t seconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (error != std::errc() || end != text.data() + text.size() || seconds < -zingaroo::largestExactNumber ||
+        seconds > zingaroo::largestExactNumber)
+        throw std::runtime_error("'" + text + "' is no whole number of seconds from -2^53 to 2^53");
+    return seconds;
+}
+
 GameOptions parseOptions(std::span<char*> arguments) {
     GameOptions options;
     for (; arguments.size() >= 2; arguments = arguments.subspan(2)) {
@@ -33,7 +46,7 @@ GameOptions parseOptions(std::span<char*> arguments) {
         else if (name == "--seed")
             options.seed = std::stoull(value);
         else if (name == "--now")
-            options.now = std::stoll(value);
+            options.now = parseNow(value);
         else if (name == "--server")
             options.server = value.substr(0, value.find_last_not_of('/') + 1);
         else if (name == "--ca")

@@ -91,6 +91,16 @@ TEST(Draw, ASymbolOfNoWeightNeverComesWhereverItLies) {
     EXPECT_EQ(getSymbol({0, 1, 0, 0, 5, 0, 0, 2, 0}, highest), 8);
 }
 
+TEST(Draw, TheHeaviestWeightsAreSummedAndDrawnInRange) {
+    Weights heaviest{};
+    heaviest.fill(heaviestWeight);
+    FixedRandom lowest(0), highest(0x1.fffffffffffffp-1);
+    EXPECT_EQ(getSymbol(heaviest, lowest), 1);
+    EXPECT_EQ(getSymbol(heaviest, highest), 9);
+    heaviest[8] = 0;
+    EXPECT_EQ(getSymbol(heaviest, highest), 8);
+}
+
 TEST(Draw, NewBaseWeightsWaitForARebuild) {
     MachineTables tables(/*plus=*/true);
     tables.ochance = {10, 9, 8, 7, 6, 6, 3, 3, 3};

@@ -174,6 +174,23 @@ TEST_F(PaylinesTest, EvenAHiddenLineIsRaisedInItsOwnShadesAndReleasedWithTheLaye
         EXPECT_TRUE(layer->pline(number).children().empty()) << "line " << number;
 }
 
+TEST_F(PaylinesTest, EveryLinesPictureHoldsAllOfItsArt) {
+    open();
+    std::array<Rect, 25> art;
+    for (int line = 1; line <= 25; ++line)
+        art[line - 1] = layer->pline(line).localBounds(Strokes::Included);
+    runFrames(1);
+    for (int line = 1; line <= 25; ++line) {
+        const DisplayObject& picture = *layer->pline(line).children().front();
+        const Rect held = {picture.position().x, picture.position().y, picture.localBounds(Strokes::Included).width,
+                           picture.localBounds(Strokes::Included).height};
+        const Rect& drawn = art[line - 1];
+        EXPECT_TRUE(held.x <= drawn.x && held.y <= drawn.y && held.right() >= drawn.right() &&
+                    held.bottom() >= drawn.bottom())
+            << "line " << line;
+    }
+}
+
 TEST_F(PaylinesTest, FlatLinesKeepTheirArt) {
     open(/*plines3d=*/false);
     const Container::Children art = layer->pline(1).children();

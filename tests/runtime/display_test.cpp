@@ -228,6 +228,28 @@ TEST_F(EditingTest, TypingNeedsTheFocusAndTakesNeitherControlCharactersNorEndles
     EXPECT_EQ(field.text(), "ab");
 }
 
+TEST(PlainText, DropsWhatShowsAsBoxesOrTurnsTheTextAroundAndKeepsEveryOtherCharacter) {
+    using namespace std::string_view_literals;
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Caf\u00E9 \u00FCber \u8001\u864E\u673A 😀 👩\u200D👩\u200D👧 🇫🇷",
+         "Café über 老虎机 😀 👩‍👩‍👧 🇫🇷"},
+        {"\u05E9\u05DC\u05D5\u05DD \u200F(1)\u200E \u0645\u0631\u062D\u0628\u0627\u061C!",
+         "שלום \u200F(1)\u200E مرحبا\u061C!"},
+        {"Win\0\a\b\x1B[31m big\x7F\u0085\u009F"sv, "Win[31m big"},
+        {"a\tb\r\nc\vd\fe\nf", "ab\ncde\nf"},
+        {"\u202EHello\u202C \u202A\u202B\u202Dx\u2066\u2067\u2068y\u2069", "Hello xy"},
+        // Bytes that are no UTF-8 become a mark each, and never let a control character or a turn through.
+        {"\xFFok\xC3", "\uFFFDok\uFFFD"},
+        {"\xC0\x8A\xE0\x80\xAE", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"\xED\xA0\x80\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"\u202Eend\xE2\x80", "end\uFFFD\uFFFD"},
+        {"", ""},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(plainText(text, LineFeeds::Kept), shown) << text;
+    EXPECT_EQ(plainText("one\ntwo", LineFeeds::Dropped), "onetwo");
+}
+
 TEST_F(EditingTest, TheFocusGoesRoundTheEditableFieldsOnShowAndLeavesWithThem) {
     TextField& first = addField(0);
     addField(100, /*editable=*/false);

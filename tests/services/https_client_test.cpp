@@ -8,6 +8,8 @@
 #include <QScopeGuard>
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 namespace zingaroo::services_test {
 namespace {
 
@@ -78,6 +80,10 @@ TEST(HttpsClient, RefusesATrustFileWithoutACertificate) {
     EXPECT_THROW(HttpsClient(folder.path() / "missing"), std::runtime_error);
     platform::replaceFile(folder.path() / "bad", "-----BEGIN CERTIFICATE-----\nAAAA\n-----END CERTIFICATE-----\n");
     EXPECT_THROW(HttpsClient(folder.path() / "bad"), std::runtime_error);
+    // Not waited on, nor read without end.
+    ASSERT_EQ(mkfifo((folder.path() / "pipe").c_str(), 0600), 0);
+    EXPECT_THROW(HttpsClient(folder.path() / "pipe"), std::runtime_error);
+    EXPECT_THROW(HttpsClient("/dev/zero"), std::runtime_error);
 }
 
 TEST(HttpsClient, ABadReplyIsAFailureAndTheFormIsNotSentAgain) {

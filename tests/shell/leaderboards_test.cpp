@@ -53,6 +53,17 @@ TEST(Leaderboards, EachTabShowsItsPartOfTheReply) {
     }
 }
 
+TEST(Leaderboards, NamesAndValuesShowWithoutControlCharactersOrTurnsOfDirection) {
+    Player player;
+    player.startCloud();
+    openBoards(
+        player,
+        boardsReply({{"nh1", "\u202E\u2066Hal\u2069\u0008"}, {"ch1", "3\u00850\u00010"}, {"shp", "\u202DA cup"}}));
+    EXPECT_EQ(board(player), "Hourly Leaderboards|0h:42m:7s|Hal|300||1,5|#11|You|4|");
+    player.press("prizesbtn");
+    EXPECT_EQ(player.text("prizevalue"), "A cup");
+}
+
 TEST(Leaderboards, TheWeeksLastDayIsCountedOut) {
     Player player;
     player.startLocal();

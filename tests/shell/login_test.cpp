@@ -91,6 +91,7 @@ TEST(CloudLogin, AFailureChangesNothing) {
     const char* down = "Server error. Might be down.";
     const std::pair<std::optional<std::string>, const char*> cases[] = {
         {R"({"r": "error", "msg": "Wrong password"})", "Error: Wrong password"},
+        {R"({"r": "error", "msg": "\u202eWrong\u0007 password\u2066"})", "Error: Wrong password"},
         {"<html>", down},
         {accountReply({{"b5x", Value()}}), down},
         {accountReply({{"c", 1e17}}), down},

@@ -61,6 +61,20 @@ TEST(Settings, ReachOnlyTheNextMachineWhileTheirNewsShowsAtOnce) {
     EXPECT_FALSE(player.shown("newsdialog"));
 }
 
+TEST(Settings, TheNewsShowsWithoutControlCharactersOrTurnsOfDirection) {
+    Player player;
+    player.server.replies["sm.php"] = settingsReply({{"ot", "\u202EGrand opening\u202C\u0007"},
+                                                     {"om", "Caf\u00E9\t\u05E9\u05DC\u05D5\u05DD\r\n\u2067😀"},
+                                                     {"ob", "\u001B\u0001"}});
+    player.http.holding = true;
+    player.startLocal();
+    player.http.holding = false;
+    player.wait(0);
+    EXPECT_EQ(player.text("newstitle"), "Grand opening");
+    EXPECT_EQ(player.text("newsbody"), "Caf\u00E9\u05E9\u05DC\u05D5\u05DD\n😀");
+    EXPECT_EQ(player.text("newsdialog.titletxt"), "OK");
+}
+
 TEST(Settings, AnOkayReplyCountsWhateverItLacksAndAnyOtherChangesNothing) {
     Player player;
     player.server.replies["sm.php"] = settingsReply({{"om", "No title"}, {"hs", Value()}});
@@ -82,16 +96,17 @@ TEST(Settings, UnusableWeightsOrPaysAreRefusedAsAGroup) {
         return settingsReply({{"s3", third}, {"s4", 0}, {"s5", 0}, {"s6", 0}, {"s7", 0}, {"s8", 0}, {"s9", 0}});
     };
     const std::tuple<std::string, bool, bool> cases[] = {
-        {settingsReply({{"s1", "1000"}, {"x3s1", 0}}), true, true},
+        {settingsReply({{"s1", "2000"}, {"x3s1", 0}, {"x5s6", 1'000'000}}), true, true},
+        {settingsReply({{"s1", heaviestWeight}, {"s9", heaviestWeight}, {"x3s1", highestPay}}), true, true},
         {sparse(1), true, true},
         {sparse(0), false, true},
         {settingsReply({{"s9", Value()}}), false, true},
         {settingsReply({{"s1", 1.5}}), false, true},
         {settingsReply({{"s1", -1}}), false, true},
-        {settingsReply({{"s1", 1001}}), false, true},
+        {settingsReply({{"s1", heaviestWeight + 1}}), false, true},
         {settingsReply({{"x5s6", Value()}}), true, false},
         {settingsReply({{"x3s1", -1}}), true, false},
-        {settingsReply({{"x3s1", 1e12}}), true, false},
+        {settingsReply({{"x3s1", highestPay + 1}}), true, false},
     };
     for (const auto& [reply, weightsTaken, paysTaken] : cases) {
         SCOPED_TRACE(reply);
