@@ -22,9 +22,10 @@ void ExitMenu::toggleOptionsClick() {
 }
 
 void ExitMenu::exitdokayclick() {
-    // A spin under way is settled as it was drawn, so that leaving the app never gives its bet back.
+    // A spin under way is settled as it was drawn, so that leaving the app never gives its bet back. The rest of the
+    // machine ends with the program.
     if (shell_.vars.embedSWF)
-        shell_.vars.embedSWF->cleanUpSlot();
+        (void)shell_.vars.embedSWF->readyToClose();
     shell_.pages.log("/mobile/exit");
     shell_.pages.stop();
     if (shell_.device.application.cpuArchitecture() == "ARM")
