@@ -14,9 +14,14 @@ Accounts::Accounts(Database& store) : database_(store) {
 }
 
 Credentials Accounts::create() {
-    constexpr int attempts = 100;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        Credentials issued = randomCredentials();
+    // Names stay as short as "LuckyOtter42" while there is room among them. Each number length holds nine times as
+    // many names as the one before, so a name that is taken a few times over lengthens the number: whoever fills the
+    // short names cannot fill the long ones, of which there are 5 * 10^11 with nine digits.
+    constexpr int attemptsPerLength = 4;
+    constexpr int shortestNumber = 2;
+    constexpr int longestNumber = 9;
+    for (int attempt = 0; attempt < attemptsPerLength * (longestNumber - shortestNumber + 1); ++attempt) {
+        Credentials issued = randomCredentials(shortestNumber + attempt / attemptsPerLength);
         const auto inserted = database_.run(
             "INSERT INTO accounts (name, password_hash) VALUES (?, ?) ON CONFLICT DO NOTHING RETURNING id",
             {issued.user, hashPassword(issued.password)});

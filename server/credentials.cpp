@@ -38,9 +38,11 @@ auto pick(const Choices& choices) {
 
 } // namespace
 
-Credentials randomCredentials() {
+Credentials randomCredentials(int digits) {
     Credentials credentials;
-    credentials.user = std::string(pick(adjectives)) + pick(animals) + std::to_string(10 + randomBelow(90));
+    credentials.user = std::string(pick(adjectives)) + pick(animals) + pick(std::string_view("123456789"));
+    for (int i = 1; i < digits; ++i)
+        credentials.user += pick(std::string_view("0123456789"));
     for (int i = 0; i < passwordLength; ++i)
         credentials.password += pick(passwordAlphabet);
     return credentials;

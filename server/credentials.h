@@ -10,8 +10,9 @@ struct Credentials {
     std::string password;
 };
 
-/// A name such as "LuckyOtter42", of at most 14 characters, and a password of 130 random bits.
-Credentials randomCredentials();
+/// A name such as "LuckyOtter42", with a number of `digits` digits that does not begin with 0, and a password of 130
+/// random bits.
+Credentials randomCredentials(int digits);
 
 /// SHA-256, in hexadecimal. Passwords are never chosen by people, so a salt or a slow hash would add nothing.
 std::string hashPassword(std::string_view password);

@@ -7,13 +7,23 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <deque>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace zingaroo::server {
 namespace {
 
 constexpr std::size_t workerCount = 4;
+/// The game sends a few requests at a time. More than this, waiting for a worker, are a flood.
+constexpr std::size_t mostWaiting = 64;
+/// For the whole of a request, from the start of its handshake: on loopback, a request takes milliseconds.
+constexpr std::chrono::seconds requestDeadline(5);
+/// Everything that a client may send, headers and body. The game's requests send well under 1 KiB of headers.
+constexpr std::size_t mostReceived = 16 * 1024 + Form::maxSize;
 
 // With the character set named, the library does not spend time on compressing the reply.
 constexpr const char* jsonType = "application/json; charset=utf-8";
@@ -46,6 +56,59 @@ void route(httplib::Server& http, Endpoints& endpoints) {
     });
 }
 
+/// The library's own pool lets connections wait without bound, each holding a socket.
+class WorkerPool final : public httplib::TaskQueue {
+public:
+    WorkerPool() {
+        for (std::size_t i = 0; i < workerCount; ++i)
+            workers_.emplace_back([this] { work(); });
+    }
+
+    void enqueue(std::function<void()> connection) override {
+        {
+            const std::lock_guard lock(mutex_);
+            if (waiting_.size() < mostWaiting) {
+                waiting_.push_back(std::move(connection));
+                arrived_.notify_one();
+                return;
+            }
+        }
+        // On the accepting thread, which then takes no other connection meanwhile.
+        OpenConnections::refuse(connection);
+    }
+
+    /// Serves those that are waiting: the library stops them as they begin.
+    void shutdown() override {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        arrived_.notify_all();
+        for (std::thread& worker : workers_)
+            worker.join();
+    }
+
+private:
+    void work() {
+        for (;;) {
+            std::unique_lock lock(mutex_);
+            arrived_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+            if (waiting_.empty())
+                return;
+            const std::function<void()> connection = std::move(waiting_.front());
+            waiting_.pop_front();
+            lock.unlock();
+            connection();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::deque<std::function<void()>> waiting_;
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
+};
+
 /// Holds for the calling thread and those it starts. OpenSSL raises SIGPIPE when it writes to a client that has gone,
 /// and the requests to quit are the host program's business.
 void blockSignals() {
@@ -59,13 +122,14 @@ void blockSignals() {
 } // namespace
 
 Listener::Listener(const CertificateFiles& files, int wantedPort, Endpoints& endpoints)
-    : http_(std::make_unique<httplib::SSLServer>(files.certificate.c_str(), files.key.c_str())) {
+    : connections_(requestDeadline, mostReceived),
+      http_(std::make_unique<httplib::SSLServer>(files.certificate.c_str(), files.key.c_str())) {
     if (!http_->is_valid())
         throw std::runtime_error("cannot load the certificate " + files.certificate.string());
     SSL_CTX_set_min_proto_version(http_->ssl_context(), TLS1_2_VERSION);
     connections_.watch(*http_->ssl_context());
 
-    http_->new_task_queue = [] { return new httplib::ThreadPool(workerCount); };
+    http_->new_task_queue = [] { return new WorkerPool; };
     // A connection kept alive would occupy a worker and keep it polling, and a handshake on loopback is cheap.
     http_->set_keep_alive_max_count(1);
     http_->set_tcp_nodelay(true);

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 namespace zingaroo::server {
 namespace {
 
@@ -180,6 +182,26 @@ TEST_F(EndpointsTest, BoardsShowTheFirstTenAndTheOwnRankBeyond) {
     for (const char* first : {"nh1", "nd1", "n1"})
         EXPECT_EQ(seenByGuest[first], best["u"]);
     EXPECT_EQ(seenByGuest["yr"], 0);
+}
+
+TEST(AccountsTest, NamesOutlastAnyoneWhoCreatesAccountsWithoutEndAndStayShortMeanwhile) {
+    // More than there are names of two words and two digits.
+    constexpr int created = 60'000;
+    Database database{":memory:"};
+    Accounts accounts{database};
+    std::set<std::string> names;
+    database.transaction([&] {
+        for (int i = 0; i < created; ++i) {
+            const std::string name = accounts.create().user;
+            if (i < 100) {
+                EXPECT_THAT(name, testing::MatchesRegex("([A-Z][a-z]+){2}[1-9][0-9]")) << i;
+            }
+            names.insert(name);
+        }
+        return 0;
+    });
+    EXPECT_EQ(names.size(), created);
+    EXPECT_THAT(*names.rbegin(), testing::MatchesRegex("([A-Z][a-z]+){2}[1-9][0-9]{1,8}"));
 }
 
 } // namespace

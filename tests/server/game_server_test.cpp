@@ -4,11 +4,15 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <openssl/ssl.h>
+
+#include <poll.h>
 
 #include <chrono>
 #include <fstream>
 #include <future>
 #include <optional>
+#include <thread>
 
 namespace zingaroo::server {
 namespace {
@@ -41,6 +45,56 @@ public:
     const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
     bool connected = false;
 };
+
+/// A TLS connection that sends what it is told, and trusts anyone.
+class RawClient {
+public:
+    explicit RawClient(int port) : tcp_("127.0.0.1", port) {
+        // A bound on the test's own waits, should the server never answer.
+        const timeval patience{.tv_sec = 30, .tv_usec = 0};
+        setsockopt(tcp_.descriptor, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        setsockopt(tcp_.descriptor, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        // Without session tickets, whatever the server sends after the handshake is its answer.
+        SSL_set_max_proto_version(tls_.get(), TLS1_2_VERSION);
+        SSL_set_options(tls_.get(), SSL_OP_NO_TICKET);
+        SSL_set_fd(tls_.get(), tcp_.descriptor);
+        handshaken = tcp_.connected && SSL_connect(tls_.get()) == 1;
+    }
+
+    /// False once the server takes no more.
+    bool send(std::string_view text) {
+        return handshaken && SSL_write(tls_.get(), text.data(), static_cast<int>(text.size())) == std::ssize(text);
+    }
+    /// Whether the server has answered or closed, without waiting for it.
+    bool heard() const {
+        pollfd ready{.fd = tcp_.descriptor, .events = POLLIN, .revents = 0};
+        return poll(&ready, 1, 0) > 0;
+    }
+    /// Whatever comes until the server closes.
+    std::string answer() {
+        std::string text;
+        char buffer[4096];
+        for (int size = 0; (size = SSL_read(tls_.get(), buffer, sizeof buffer)) > 0;)
+            text.append(buffer, static_cast<std::size_t>(size));
+        return text;
+    }
+
+    bool handshaken = false;
+
+private:
+    SilentClient tcp_;
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context_{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
+    std::unique_ptr<SSL, decltype(&SSL_free)> tls_{SSL_new(context_.get()), SSL_free};
+};
+
+std::size_t residentBytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmRSS:"))
+            return std::stoul(line.substr(6)) * 1024;
+    return 0;
+}
 
 class GameServerTest : public testing::Test {
 protected:
@@ -127,6 +181,65 @@ TEST_F(GameServerTest, TurnsAwayWhatIsNotASmallForm) {
     compressing.set_compress(true);
     EXPECT_THAT(compressing.Post("/slots/sm.php", std::string(1 << 20, 'a'), formType)->body,
                 HasSubstr("could not be read"));
+    EXPECT_EQ(settingsResult(), "okay");
+}
+
+TEST_F(GameServerTest, AnswersEndlessHeadersWithAnErrorAndClosesWithoutGrowing) {
+    const std::size_t before = residentBytes();
+    RawClient client(server->port());
+    ASSERT_TRUE(client.send("POST /slots/sm.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
+    std::string lines;
+    for (int i = 0; i < 64; ++i)
+        lines += "X-Filler: " + std::string(100, 'a') + "\r\n";
+    std::size_t sent = 0;
+    constexpr std::size_t plenty = std::size_t{64} << 20;
+    while (sent < plenty && !client.heard() && client.send(lines))
+        sent += lines.size();
+    client.send("\r\n");
+
+    EXPECT_LT(sent, plenty);
+    EXPECT_THAT(client.answer(), testing::StartsWith("HTTP/1.1 400"));
+    EXPECT_LT(residentBytes(), before + (std::size_t{32} << 20));
+    EXPECT_EQ(settingsResult(), "okay");
+}
+
+TEST_F(GameServerTest, CutsOffRequestsThatTrickleAndServesTheNext) {
+    // More than there are workers, each sending a byte at a time and never finishing.
+    std::vector<std::future<std::string>> trickles;
+    for (int i = 0; i < 6; ++i)
+        trickles.push_back(std::async(std::launch::async, [port = server->port()] {
+            RawClient client(port);
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            bool sending = client.send("POST /slots/sm.php HTTP/1.1\r\nX-Trickle: ");
+            while (sending && !client.heard() && std::chrono::steady_clock::now() < giveUp) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                sending = client.send("a");
+            }
+            return client.answer();
+        }));
+    for (auto& trickle : trickles)
+        EXPECT_THAT(trickle.get(), testing::StartsWith("HTTP/1.1 400"));
+    EXPECT_EQ(settingsResult(), "okay");
+}
+
+TEST_F(GameServerTest, ClosesTheConnectionsThatWouldWaitBeyondItsBound) {
+    std::vector<std::unique_ptr<SilentClient>> silent;
+    for (int i = 0; i < 200; ++i)
+        silent.push_back(std::make_unique<SilentClient>("127.0.0.1", server->port()));
+    // Those beyond the workers and the few that may wait are closed without a word.
+    const std::size_t mostKept = 4 + 64;
+    std::size_t closed = 0;
+    for (const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+         closed < silent.size() - mostKept && std::chrono::steady_clock::now() < giveUp;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        closed = std::ranges::count_if(silent, [](const auto& client) {
+            pollfd ready{.fd = client->descriptor, .events = POLLIN, .revents = 0};
+            char byte = 0;
+            return poll(&ready, 1, 0) > 0 && recv(client->descriptor, &byte, 1, MSG_PEEK) <= 0;
+        });
+    }
+    EXPECT_GE(closed, silent.size() - mostKept);
+    silent.clear();
     EXPECT_EQ(settingsResult(), "okay");
 }
 

@@ -168,4 +168,13 @@ sleep 1
 [[ -z $picture ]] || import -window root "$picture"
 click "$close_leaderboards"
 leave_game
+
+# The stand-in is a program of its own, which ends with the game even when the game is killed.
+start_game 3
+eventually logged "mobilelogin.php: okay"
+stand_in=$(pgrep -P "$game" -x zingaroo-server) || fail "the stand-in is no child of the game"
+kill -KILL "$game"
+wait "$game" || true
+stand_in_ended() { ! kill -0 "$stand_in" 2>/dev/null; }
+eventually stand_in_ended
 echo "account $user: $credits credits, $won won this hour"
