@@ -1,3 +1,5 @@
+#include "platform/storage/atomic_file.h"
+#include "runtime/data/json.h"
 #include "tests/machine/visit.h"
 
 namespace zingaroo::harness {
@@ -30,6 +32,9 @@ TEST(StoredValues, ADamagedOneTakesItsDefaultAndTheOthersAreKept) {
         EXPECT_EQ(visit.stored("b5x"), Value(42));
         EXPECT_EQ(visit.number("txtcredits"), 502);
         EXPECT_THAT(visit.log.text, HasSubstr(std::string("'") + key + "'"));
+        // The next start reads the value that was repaired no more, so a copy keeps it.
+        const FileContent kept = platform::readFile(visit.folder.path() / "inventory.json.unreadable-1");
+        EXPECT_EQ(readJsonObject(kept.text).value_or(Values())[key], damaged);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <pwd.h>
 #include <sys/stat.h>
 
 #include <csignal>
@@ -280,6 +281,40 @@ TEST(DataFolder, IgnoresAnXdgDataHomeThatIsNotAbsolute) {
         qputenv("XDG_DATA_HOME", variable);
         EXPECT_EQ(dataFolder(), expected);
     }
+}
+
+TEST(DataFolder, TakesTheHomeFromTheUserDatabaseWithoutHome) {
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_TRUE(user);
+    const fs::path home = user->pw_dir;
+    qputenv("XDG_DATA_HOME", "");
+    for (const char* variable : {"", "home"}) {
+        qputenv("HOME", variable);
+        EXPECT_EQ(dataFolder(), home / ".local/share/zingaroo");
+        EXPECT_EQ(qgetenv("HOME").toStdString(), home) << "so that the other folders are found from it too";
+    }
+    qunsetenv("HOME");
+    EXPECT_EQ(dataFolder(), home / ".local/share/zingaroo");
+}
+
+TEST(DataFolder, IsRefusedToAUserWithoutAnyHome) {
+    constexpr uid_t stranger = 54'321;
+    if (::geteuid() != 0 || ::getpwuid(stranger))
+        GTEST_SKIP() << "needs to become a user that the user database does not know";
+    const auto startAsStranger = [] {
+        qunsetenv("HOME");
+        qputenv("XDG_DATA_HOME", "/data");
+        if (::setuid(stranger) != 0)
+            std::exit(3);
+        try {
+            dataFolder();
+        } catch (const std::runtime_error& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            std::exit(1);
+        }
+        std::exit(0);
+    };
+    EXPECT_EXIT(startAsStranger(), testing::ExitedWithCode(1), "no home folder .* user 54321");
 }
 
 TEST(FolderDocuments, TellsMissingFromUnreadableAndStaysInItsFolder) {
