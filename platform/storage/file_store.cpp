@@ -112,6 +112,12 @@ fs::path FileStore::fileOf(const fs::path& directory, const std::string& name) {
     return directory / (name + ".json");
 }
 
+void FileStore::watchSaving(std::function<void(bool saved)> heard) {
+    heard_ = std::move(heard);
+    if (heard_)
+        heard_(unsaved_.empty());
+}
+
 void FileStore::tell(const Record& record, bool saved) {
     const bool wasSaved = unsaved_.empty();
     if (saved)

@@ -22,7 +22,7 @@ public:
     FileStore(std::filesystem::path directory, Log& log, Durability durability = Durability::Synced);
 
     Record& open(const std::string& name) override;
-    void watchSaving(std::function<void(bool saved)> heard) override { heard_ = std::move(heard); }
+    void watchSaving(std::function<void(bool saved)> heard) override;
 
     /// "<directory>/<name>.json"
     static std::filesystem::path fileOf(const std::filesystem::path& directory, const std::string& name);

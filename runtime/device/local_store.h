@@ -29,8 +29,8 @@ public:
     /// that cannot be read starts empty.
     virtual Record& open(const std::string& name) = 0;
 
-    /// `heard` learns whenever this changes: whether every flushed record is on the device (true), or some live in
-    /// memory only, since their last flush failed (false). It starts true. Replaces any earlier listener.
+    /// `heard` learns at once, and then whenever it changes, whether every flushed record is on the device (true), or
+    /// some live in memory only, since their last flush failed (false). Replaces any earlier listener.
     virtual void watchSaving(std::function<void(bool saved)> heard) = 0;
 };
 

@@ -247,11 +247,12 @@ TEST_F(FileStoreTest, TellsWhenSavingFailsAndWhenItWorksAgain) {
         other.flush();
         inventory.flush();
     }
-    EXPECT_THAT(heard, ElementsAre(false));
+    EXPECT_THAT(heard, ElementsAre(true, false));
     inventory.flush();
-    EXPECT_THAT(heard, ElementsAre(false)) << "the other record is still not saved";
+    EXPECT_THAT(heard, ElementsAre(true, false)) << "the other record is still not saved";
+    store.watchSaving([&heard](bool saved) { heard.push_back(saved); });
     other.flush();
-    EXPECT_THAT(heard, ElementsAre(false, true));
+    EXPECT_THAT(heard, ElementsAre(true, false, false, true));
 }
 
 TEST(InstanceLock, AdmitsOneCopyAtATimeAndEndsWithAKilledOne) {
