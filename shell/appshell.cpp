@@ -3,6 +3,7 @@
 #include "shell/device_keys.h"
 #include "shell/first_run.h"
 #include "shell/leaderboards.h"
+#include "shell/save_notice.h"
 #include "shell/social.h"
 
 namespace zingaroo {
@@ -24,6 +25,7 @@ struct appshell::Parts {
     ShellContext shell{device, services, settings, vars, flags, screen, inventory, server, pages, lifetime};
 
     BonusNotice notice{shell};
+    SaveNotice saveNotice{shell};
     Pause pause{shell, notice};
     Grants grants{shell};
     Purchases purchases{shell,
@@ -66,6 +68,8 @@ void appshell::startUp() {
     vars.plines3d = true;
     vars.plus = parts.settings.plus;
 
+    // First, so that a save that fails at any later step is told of.
+    parts.saveNotice.setUp();
     parts.pages.start(parts.settings.ANALYTICS_ID);
     listenToApplication();
     parts.purchases.onDeviceReady();

@@ -8,7 +8,8 @@ namespace {
 
 constexpr std::string_view lobbyDialogs[] = {"shareemail", "fbdialog",      "upgradedialog", "saledialog",
                                              "trndialog",  "loadingdialog", "retrydialog1"};
-constexpr std::string_view appDialogs[] = {"newsdialog", "noticedialog", "pausedialog", "options_mc", "exitdialog"};
+constexpr std::string_view appDialogs[] = {"newsdialog", "noticedialog", "pausedialog",
+                                           "options_mc", "exitdialog",   "savenotice"};
 
 } // namespace
 

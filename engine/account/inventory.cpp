@@ -44,8 +44,10 @@ double Inventory::saneNumber(const Key& key) {
     const std::optional<double> number = record_.data[key.name].number();
     if (number && *number >= static_cast<double>(key.least) && *number <= static_cast<double>(key.most))
         return *number;
-    if (record_.data.has(key.name))
+    if (record_.data.has(key.name)) {
         log_.write("The stored value of '" + key.name + "' is no sane number; it takes its default.");
+        record_.noteRepair();
+    }
     record_.data.set(key.name, key.fallback);
     return static_cast<double>(key.fallback);
 }

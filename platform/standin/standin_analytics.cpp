@@ -38,6 +38,8 @@ void StandInAnalytics::dispatch() {
     if (waiting_.empty())
         return;
     const FileContent earlier = readFile(file_);
+    if (earlier.status == FileContent::Status::Failed && !setAsideUnreadable(earlier.text))
+        return;
     std::string lines = earlier.status == FileContent::Status::Read ? earlier.text + waiting_ : waiting_;
     dropOldestLines(lines);
     // Page views are not worth a frame's wait for the disk.
@@ -45,6 +47,20 @@ void StandInAnalytics::dispatch() {
         waiting_.clear();
     else
         log_.write("The page views could not be written: " + error);
+}
+
+bool StandInAnalytics::setAsideUnreadable(const std::string& reason) {
+    std::error_code error;
+    const std::filesystem::path aside = setAside(file_, error);
+    if (error && error != std::errc::no_such_file_or_directory) {
+        log_.write("The page views in " + file_.string() + " cannot be read (" + reason + ") nor set aside (" +
+                   error.message() + "); nothing is written over them");
+        return false;
+    }
+    if (!error)
+        log_.write("The page views in " + file_.string() + " cannot be read (" + reason + "); they were set aside as " +
+                   aside.filename().string());
+    return true;
 }
 
 } // namespace zingaroo::platform

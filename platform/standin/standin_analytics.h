@@ -9,7 +9,8 @@
 
 namespace zingaroo::platform {
 
-/// Stands in for the analytics service with a file of page paths, one per line. Nothing leaves the device.
+/// Stands in for the analytics service with a file of page paths, one per line. Nothing leaves the device. A file that
+/// cannot be read is renamed to "<name>.unreadable-1" (or the next free number) before new lines are written.
 class StandInAnalytics final : public Analytics {
 public:
     /// In bytes. The oldest lines make room for the newest.
@@ -30,6 +31,8 @@ public:
 private:
     /// What cannot be written waits for the next time.
     void dispatch();
+    /// Only what was read is written again, so a file that cannot be read must first make way, whole.
+    bool setAsideUnreadable(const std::string& reason);
 
     Scheduler& scheduler_;
     std::filesystem::path file_;

@@ -13,8 +13,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr off_t largestFile = off_t{16} << 20;
 constexpr mode_t modeBeforeUmask = 0666;
+// As many as the system follows before it calls it a loop.
+constexpr int mostLinks = 40;
+// A killed save can leave its hidden file behind, and what cannot be taken away, such as a folder of that name, makes
+// way for the next of these names.
+constexpr int freshNames = 10;
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
@@ -41,7 +45,6 @@ bool writeThenName(const fs::path& path, std::string_view bytes, Durability dura
 }
 
 std::error_code writeNew(const fs::path& path, std::string_view bytes, Durability durability) {
-    ::unlink(path.c_str());
     if (writeThenName(path, bytes, durability))
         return {};
     const FileDescriptor file(::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, modeBeforeUmask));
@@ -57,17 +60,41 @@ void syncName(const fs::path& path, Durability durability) {
         ::fsync(folder.get());
 }
 
+fs::path freshNameBeside(const fs::path& path) {
+    const std::string hidden = "." + path.filename().string() + ".new";
+    fs::path fresh;
+    for (int number = 0; number < freshNames; ++number) {
+        fresh = path.parent_path() / (number == 0 ? hidden : hidden + "-" + std::to_string(number));
+        if (::unlink(fresh.c_str()) == 0 || errno == ENOENT)
+            break;
+    }
+    return fresh;
+}
+
+fs::path freeNameBeside(const fs::path& file) {
+    for (int number = 1;; ++number) {
+        fs::path name = file.string() + ".unreadable-" + std::to_string(number);
+        if (std::error_code ignored; !fs::exists(fs::symlink_status(name, ignored)))
+            return name;
+    }
+}
+
 std::error_code replace(const fs::path& target, std::string_view bytes, Durability durability) {
+    if (bytes.size() > largestFile)
+        return std::make_error_code(std::errc::file_too_large);
     std::error_code error;
-    const fs::path path = fs::absolute(target, error);
+    const fs::path path = fs::absolute(followLinks(target), error);
     if (error)
         return error;
+    // A loop of links, which a rename would break.
+    if (std::error_code ignored; fs::is_symlink(fs::symlink_status(path, ignored)))
+        return std::make_error_code(std::errc::too_many_symbolic_link_levels);
     if (fs::create_directories(path.parent_path(), error))
         syncName(path.parent_path(), durability);
     if (error)
         return error;
 
-    const fs::path fresh = path.parent_path() / ("." + path.filename().string() + ".new");
+    const fs::path fresh = freshNameBeside(path);
     error = writeNew(fresh, bytes, durability);
     if (!error)
         fs::rename(fresh, path, error);
@@ -87,7 +114,7 @@ bool replaceFile(const fs::path& path, std::string_view bytes, std::string* erro
     return !failure;
 }
 
-FileContent readFile(const fs::path& path) {
+FileContent readFile(const fs::path& path, std::size_t largest) {
     using Status = FileContent::Status;
 
     // Without O_NONBLOCK, a pipe in the file's place would be waited on for ever.
@@ -99,7 +126,7 @@ FileContent readFile(const fs::path& path) {
         return {Status::Failed, lastError().message()};
     if (!S_ISREG(facts.st_mode))
         return {Status::Failed, "Not a regular file"};
-    if (facts.st_size > largestFile)
+    if (static_cast<std::uintmax_t>(facts.st_size) > largest)
         return {Status::Failed, "File too large"};
 
     std::string bytes;
@@ -112,6 +139,36 @@ FileContent readFile(const fs::path& path) {
             return {Status::Failed, lastError().message()};
     }
     return {Status::Read, std::move(bytes)};
+}
+
+fs::path followLinks(const fs::path& path) {
+    fs::path followed = path;
+    for (int link = 0; link < mostLinks; ++link) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(followed, error)))
+            break;
+        const fs::path target = fs::read_symlink(followed, error);
+        if (error)
+            break;
+        followed = target.is_absolute() ? target : followed.parent_path() / target;
+    }
+    return followed;
+}
+
+fs::path setAside(const fs::path& path, std::error_code& error) {
+    const fs::path file = followLinks(path);
+    const fs::path aside = freeNameBeside(file);
+    fs::rename(file, aside, error);
+    return aside;
+}
+
+fs::path keepCopyAside(const fs::path& path, std::error_code& error) {
+    const fs::path file = followLinks(path);
+    const fs::path aside = freeNameBeside(file);
+    error.clear();
+    if (::link(file.c_str(), aside.c_str()) != 0)
+        fs::copy_file(file, aside, error);
+    return aside;
 }
 
 } // namespace zingaroo::platform

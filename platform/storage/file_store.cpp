@@ -7,29 +7,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path freeNameBeside(const fs::path& file) {
-    for (int number = 1;; ++number) {
-        fs::path name = file.string() + ".unreadable-" + std::to_string(number);
-        if (std::error_code ignored; !fs::exists(fs::symlink_status(name, ignored)))
-            return name;
-    }
-}
-
 class FileRecord final : public Record {
 public:
-    FileRecord(fs::path file, Log& log, Durability durability)
-        : file_(std::move(file)), log_(log), durability_(durability) {
+    using Told = std::function<void(const Record&, bool saved)>;
+
+    FileRecord(fs::path file, Log& log, Durability durability, Told told)
+        : file_(std::move(file)), log_(log), durability_(durability), told_(std::move(told)) {
         load();
     }
 
     void flush() override {
-        if (data == saved_ || (unreadableInPlace_ && !setAside()))
-            return;
-        if (std::string error; replaceFile(file_, writeJsonObject(data) + '\n', &error, durability_))
-            saved_ = data;
+        if (data == saved_)
+            told_(*this, true);
         else
-            report("cannot be saved (" + error + "); the next flush tries again");
+            told_(*this, save());
     }
+
+    void noteRepair() override { repaired_ = true; }
 
 private:
     void load() {
@@ -42,13 +36,30 @@ private:
             return;
         }
         report("cannot be read (" + (wasRead ? "Not a JSON object" : content.text) + "); the record starts empty");
-        setAside();
+        setAsideUnreadable();
     }
 
-    bool setAside() {
-        const fs::path aside = freeNameBeside(file_);
+    bool save() {
+        if ((unreadableInPlace_ && !setAsideUnreadable()) || (repaired_ && !keepAsItWas()))
+            return false;
+        // Written without indentation, so that a record that could be read can be written again at the same size.
+        const std::string bytes = writeJsonObject(data) + '\n';
+        if (bytes.size() > largestFile) {
+            report("cannot be saved: at " + std::to_string(bytes.size() >> 20) +
+                   " MiB it could not be read back; the file keeps its last save");
+            return false;
+        }
+        if (std::string error; !replaceFile(file_, bytes, &error, durability_)) {
+            report("cannot be saved (" + error + "); the next flush tries again");
+            return false;
+        }
+        saved_ = data;
+        return true;
+    }
+
+    bool setAsideUnreadable() {
         std::error_code error;
-        fs::rename(file_, aside, error);
+        const fs::path aside = setAside(file_, error);
         unreadableInPlace_ = error && error != std::errc::no_such_file_or_directory;
         if (unreadableInPlace_)
             report("cannot be set aside (" + error.message() + "); nothing is saved over it");
@@ -57,13 +68,30 @@ private:
         return !unreadableInPlace_;
     }
 
+    /// The file still holds the value that was repaired, as no save has dropped it yet.
+    bool keepAsItWas() {
+        std::error_code error;
+        const fs::path aside = keepCopyAside(file_, error);
+        if (error && error != std::errc::no_such_file_or_directory) {
+            report("had a value repaired, and cannot be kept as it was (" + error.message() +
+                   "); nothing is saved over it");
+            return false;
+        }
+        if (!error)
+            report("had a value repaired, and was kept as it was as " + aside.filename().string());
+        repaired_ = false;
+        return true;
+    }
+
     void report(const std::string& news) const { log_.write("store: " + file_.string() + " " + news); }
 
     fs::path file_;
     Log& log_;
     Durability durability_;
+    Told told_;
     Values saved_;
     bool unreadableInPlace_ = false;
+    bool repaired_ = false;
 };
 
 } // namespace
@@ -73,13 +101,31 @@ FileStore::FileStore(fs::path directory, Log& log, Durability durability)
 
 Record& FileStore::open(const std::string& name) {
     auto& record = records_[name];
-    if (!record)
-        record = std::make_unique<FileRecord>(fileOf(directory_, name), log_, durability_);
+    if (!record) {
+        record = std::make_unique<FileRecord>(fileOf(directory_, name), log_, durability_,
+                                              [this](const Record& flushed, bool saved) { tell(flushed, saved); });
+    }
     return *record;
 }
 
 fs::path FileStore::fileOf(const fs::path& directory, const std::string& name) {
     return directory / (name + ".json");
+}
+
+void FileStore::watchSaving(std::function<void(bool saved)> heard) {
+    heard_ = std::move(heard);
+    if (heard_)
+        heard_(unsaved_.empty());
+}
+
+void FileStore::tell(const Record& record, bool saved) {
+    const bool wasSaved = unsaved_.empty();
+    if (saved)
+        unsaved_.erase(&record);
+    else
+        unsaved_.insert(&record);
+    if (wasSaved != unsaved_.empty() && heard_)
+        heard_(unsaved_.empty());
 }
 
 } // namespace zingaroo::platform

@@ -5,28 +5,38 @@
 #include "runtime/device/log.h"
 
 #include <memory>
+#include <set>
 
 namespace zingaroo::platform {
 
-/// Keeps each record as a JSON file in one folder, which is made at the first save.
+/// Keeps each record as a JSON file in one folder, which is made at the first save. A record that is a symbolic
+/// link is saved to the link's target.
 ///
 /// A flush replaces the file atomically, and writes nothing if nothing has changed. A file that cannot be read is
 /// never overwritten: it is renamed to "<name>.json.unreadable-1" (or the next free number), and until that succeeds
-/// the record is not saved. Both that and a refused write go to the log.
+/// the record is not saved. A record with a repaired value is kept under such a name, whole, before the save that
+/// drops the old value. A record too large to be read back is not saved; the file keeps its last save. All of this
+/// goes to the log.
 class FileStore final : public LocalStore {
 public:
     FileStore(std::filesystem::path directory, Log& log, Durability durability = Durability::Synced);
 
     Record& open(const std::string& name) override;
+    void watchSaving(std::function<void(bool saved)> heard) override;
 
     /// "<directory>/<name>.json"
     static std::filesystem::path fileOf(const std::filesystem::path& directory, const std::string& name);
 
 private:
+    void tell(const Record& record, bool saved);
+
     std::filesystem::path directory_;
     Log& log_;
     Durability durability_;
     std::map<std::string, std::unique_ptr<Record>> records_;
+    /// Those whose last flush failed.
+    std::set<const Record*> unsaved_;
+    std::function<void(bool saved)> heard_;
 };
 
 } // namespace zingaroo::platform

@@ -79,7 +79,7 @@ std::string writeJsonObject(const Values& values) {
     Json json = Json::object();
     for (const auto& [key, value] : values.all())
         json[key] = toJson(value);
-    return json.dump(2, ' ', false, Json::error_handler_t::replace);
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 } // namespace zingaroo

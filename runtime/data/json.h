@@ -8,7 +8,7 @@ namespace zingaroo {
 /// Safe for text from outside: absurdly deep nesting counts as unreadable.
 std::optional<Values> readJsonObject(std::string_view text);
 
-/// Whole numbers are written without a fraction, and bytes that are no UTF-8 as the replacement character.
+/// On one line. Whole numbers are written without a fraction, and bytes that are no UTF-8 as the replacement character.
 std::string writeJsonObject(const Values& values);
 
 } // namespace zingaroo

@@ -2,10 +2,14 @@
 #include "platform/storage/folder_documents.h"
 #include "platform/storage/instance_lock.h"
 #include "platform/storage/user_folders.h"
+#include "runtime/data/json.h"
 #include "tests/harness/full_disk.h"
 #include "tests/platform/fixtures.h"
 
 #include <gmock/gmock.h>
+
+#include <pwd.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -129,6 +133,128 @@ TEST_F(FileStoreTest, PlaysOnWhileTheFolderCannotBeMade) {
     EXPECT_EQ(FileStore(data, log).open("inventory").data, record.data);
 }
 
+TEST_F(FileStoreTest, WritesWhatItCanReadAgainAndRefusesTheRest) {
+    // Many members, each of which indentation would make longer.
+    Record& record = store.open("inventory");
+    for (int member = 0; member < 100'000; ++member)
+        record.data.set(std::to_string(member), std::string(150, 'v'));
+    const auto size = [&record] { return writeJsonObject(record.data).size() + 1; };
+    record.data.set("0", std::string(150 + largestFile - size(), 'v'));
+    ASSERT_EQ(size(), largestFile);
+    ASSERT_TRUE(replaceFile(file, writeJsonObject(record.data) + '\n'));
+    ASSERT_TRUE(replaceFile(file, "{\n  \"indented\": 1\n}"));
+    EXPECT_EQ(afterRestart()["indented"], Value(1)) << "a file from before is read";
+    ASSERT_TRUE(replaceFile(file, writeJsonObject(record.data) + '\n'));
+
+    FileStore restarted(folder.path, log);
+    Record& full = restarted.open("inventory");
+    ASSERT_EQ(full.data, record.data);
+    full.data.set("1", std::string(150, 'w'));
+    full.flush();
+    EXPECT_EQ(afterRestart(), full.data);
+
+    const std::string lastSave = readFile(file).text;
+    full.data.set("2", std::string(151, 'w'));
+    full.flush();
+    EXPECT_EQ(readFile(file).text, lastSave);
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("could not be read back; the file keeps its last save")));
+    EXPECT_THAT(folder.names(), ElementsAre("inventory.json"));
+}
+
+TEST_F(FileStoreTest, SavesWhateverAKilledSaveLeftBehind) {
+    const fs::path leftover = folder.path / ".inventory.json.new";
+    const std::function<void()> leftovers[] = {
+        [&] { fs::create_directories(leftover); },
+        [&] { ASSERT_TRUE(replaceFile(leftover / "inside/file", "bytes")); },
+        [&] { fs::create_symlink(folder.path / "nowhere", leftover); },
+        [&] { ASSERT_EQ(::mkfifo(leftover.c_str(), 0600), 0); },
+        [&] { ASSERT_TRUE(replaceFile(leftover, "bytes")); },
+    };
+    Record& record = store.open("inventory");
+    for (int coins = 0; const auto& leave : leftovers) {
+        leave();
+        record.data.set("coins", ++coins);
+        record.flush();
+        EXPECT_EQ(afterRestart()["coins"], Value(coins));
+        EXPECT_THAT(folder.names(), Contains("inventory.json").Times(1));
+        EXPECT_LE(folder.names().size(), 2) << "a save left something of its own";
+        fs::remove_all(leftover);
+    }
+    EXPECT_THAT(log.lines, IsEmpty());
+}
+
+TEST_F(FileStoreTest, SavesARecordThatIsALinkToItsTarget) {
+    const fs::path elsewhere = folder.path / "elsewhere";
+    const fs::path target = elsewhere / "kept.json";
+    ASSERT_TRUE(replaceFile(target, R"({"coins": 7})"));
+    fs::create_directories(folder.path / "data");
+    const fs::path data = folder.path / "data";
+    fs::create_symlink("../elsewhere/kept.json", FileStore::fileOf(data, "inventory"));
+    const auto linked = [&] { return fs::is_symlink(FileStore::fileOf(data, "inventory")); };
+    {
+        FileStore linkedStore(data, log);
+        Record& record = linkedStore.open("inventory");
+        EXPECT_EQ(record.data["coins"], Value(7));
+        record.data.set("coins", 8);
+        record.flush();
+    }
+    EXPECT_TRUE(linked());
+    EXPECT_EQ(readJsonObject(readFile(target).text).value()["coins"], Value(8));
+
+    // A damaged target is set aside where it is, and the link then leads to the next save.
+    ASSERT_TRUE(replaceFile(target, "damaged"));
+    FileStore linkedStore(data, log);
+    Record& record = linkedStore.open("inventory");
+    record.data.set("coins", 9);
+    record.flush();
+    EXPECT_TRUE(linked());
+    EXPECT_EQ(readFile(elsewhere / "kept.json.unreadable-1").text, "damaged");
+    EXPECT_EQ(FileStore(data, log).open("inventory").data["coins"], Value(9));
+    EXPECT_THAT(folder.names(), ElementsAre("data", "elsewhere"));
+}
+
+TEST_F(FileStoreTest, KeepsTheRecordAsItWasBeforeASaveDropsARepairedValue) {
+    const std::string asStored = R"({"coins": 9007199254740994, "name": "Ada"})";
+    ASSERT_TRUE(replaceFile(file, asStored));
+    FileStore restarted(folder.path, log);
+    Record& record = restarted.open("inventory");
+    record.noteRepair();
+    record.flush();
+    EXPECT_THAT(folder.names(), ElementsAre("inventory.json")) << "nothing was lost yet";
+
+    record.data.set("coins", 500);
+    record.flush();
+    record.data.set("coins", 501);
+    record.flush();
+    EXPECT_THAT(folder.names(), ElementsAre("inventory.json", "inventory.json.unreadable-1"));
+    EXPECT_EQ(readFile(folder.path / "inventory.json.unreadable-1").text, asStored);
+    EXPECT_EQ(afterRestart()["coins"], Value(501));
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("kept as it was as inventory.json.unreadable-1")));
+}
+
+TEST_F(FileStoreTest, TellsWhenSavingFailsAndWhenItWorksAgain) {
+    std::vector<bool> heard;
+    store.watchSaving([&heard](bool saved) { heard.push_back(saved); });
+    Record& inventory = store.open("inventory");
+    Record& other = store.open("other");
+    inventory.data.set("coins", 1);
+    inventory.flush();
+    {
+        const FullDisk full;
+        inventory.data.set("coins", 2);
+        inventory.flush();
+        other.data.set("a", "long enough to fail");
+        other.flush();
+        inventory.flush();
+    }
+    EXPECT_THAT(heard, ElementsAre(true, false));
+    inventory.flush();
+    EXPECT_THAT(heard, ElementsAre(true, false)) << "the other record is still not saved";
+    store.watchSaving([&heard](bool saved) { heard.push_back(saved); });
+    other.flush();
+    EXPECT_THAT(heard, ElementsAre(true, false, false, true));
+}
+
 TEST(InstanceLock, AdmitsOneCopyAtATimeAndEndsWithAKilledOne) {
     const ScratchFolder folder;
     const fs::path data = folder.path / "zingaroo";
@@ -156,6 +282,40 @@ TEST(DataFolder, IgnoresAnXdgDataHomeThatIsNotAbsolute) {
         qputenv("XDG_DATA_HOME", variable);
         EXPECT_EQ(dataFolder(), expected);
     }
+}
+
+TEST(DataFolder, TakesTheHomeFromTheUserDatabaseWithoutHome) {
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_TRUE(user);
+    const fs::path home = user->pw_dir;
+    qputenv("XDG_DATA_HOME", "");
+    for (const char* variable : {"", "home"}) {
+        qputenv("HOME", variable);
+        EXPECT_EQ(dataFolder(), home / ".local/share/zingaroo");
+        EXPECT_EQ(qgetenv("HOME").toStdString(), home) << "so that the other folders are found from it too";
+    }
+    qunsetenv("HOME");
+    EXPECT_EQ(dataFolder(), home / ".local/share/zingaroo");
+}
+
+TEST(DataFolder, IsRefusedToAUserWithoutAnyHome) {
+    constexpr uid_t stranger = 54'321;
+    if (::geteuid() != 0 || ::getpwuid(stranger))
+        GTEST_SKIP() << "needs to become a user that the user database does not know";
+    const auto startAsStranger = [] {
+        qunsetenv("HOME");
+        qputenv("XDG_DATA_HOME", "/data");
+        if (::setuid(stranger) != 0)
+            std::exit(3);
+        try {
+            dataFolder();
+        } catch (const std::runtime_error& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            std::exit(1);
+        }
+        std::exit(0);
+    };
+    EXPECT_EXIT(startAsStranger(), testing::ExitedWithCode(1), "no home folder .* user 54321");
 }
 
 TEST(FolderDocuments, TellsMissingFromUnreadableAndStaysInItsFolder) {

@@ -66,7 +66,7 @@ TEST(Json, WritesWholeNumbersPlainAndAlwaysSomethingReadable) {
     values.set("broken", "a\xFF");
     values.set("poison", std::nan(""));
     const std::string text = writeJsonObject(values);
-    EXPECT_THAT(text, testing::HasSubstr(R"("credits": 500,)"));
+    EXPECT_THAT(text, testing::HasSubstr(R"("credits":500,)"));
     const Values::Map expected = {{"credits", 500}, {"digits", "12"}, {"broken", "a\uFFFD"}};
     EXPECT_EQ(readJsonObject(text).value().all(), expected);
 }

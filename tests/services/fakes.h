@@ -16,11 +16,13 @@ struct RecordingLog final : Log {
 struct MemoryStore final : LocalStore {
     struct MemoryRecord final : Record {
         void flush() override { saved = data; }
+        void noteRepair() override {}
 
         Values saved;
     };
 
     Record& open(const std::string& name) override { return records[name]; }
+    void watchSaving(std::function<void(bool)>) override {}
 
     /// Forgets what was not flushed, as the end of a run does.
     void restart() {

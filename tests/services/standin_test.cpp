@@ -8,10 +8,13 @@
 #include "runtime/display/button.h"
 #include "runtime/display/stage.h"
 #include "runtime/display/text_field.h"
+#include "tests/harness/full_disk.h"
 #include "tests/services/fakes.h"
 #include "tests/services/sandbox.h"
 
 #include <gmock/gmock.h>
+
+#include <sys/stat.h>
 
 namespace zingaroo::services_test {
 namespace {
@@ -226,10 +229,12 @@ TEST_F(PageViews, AreWrittenAtTheIntervalTheStopAndTheEnd) {
 }
 
 TEST_F(PageViews, OutlastAFailedWriteAndTheOldestMakeRoom) {
-    create_directory(file);
     analytics->trackPageView("/kept");
-    scheduler.advance(20);
-    remove(file);
+    {
+        const harness::FullDisk full;
+        scheduler.advance(20);
+    }
+    EXPECT_FALSE(exists(file));
     scheduler.advance(20);
     EXPECT_EQ(readFile(file).text, "/kept\n");
 
@@ -242,6 +247,38 @@ TEST_F(PageViews, OutlastAFailedWriteAndTheOldestMakeRoom) {
     EXPECT_THAT(lines.size(), testing::AllOf(testing::Le(StandInAnalytics::largestFile), testing::Gt(60'000U)));
     EXPECT_EQ(lines.front(), '/');
     EXPECT_THAT(lines, EndsWith("\n/20000\n"));
+}
+
+TEST_F(PageViews, SetAsideAFileThatCannotBeReadAndWriteTheirOwn) {
+    const std::function<void()> unreadable[] = {
+        [&] { create_directories(file / "inside"); },
+        [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+        [&] {
+            ASSERT_TRUE(replaceFile(file, "/old\n"));
+            resize_file(file, largestFile + 1);
+        },
+    };
+    for (int number = 1; const auto& make : unreadable) {
+        make();
+        analytics->trackPageView(numbered("/", number));
+        scheduler.advance(20);
+        EXPECT_EQ(readFile(file).text, numbered("/", number) + "\n");
+        const std::string aside = numbered("pages.unreadable-", number++);
+        EXPECT_TRUE(exists(symlink_status(folder.path() / aside))) << aside;
+        EXPECT_THAT(log.lines, testing::Contains(HasSubstr("they were set aside as " + aside)));
+        remove(file);
+    }
+    EXPECT_EQ(file_size(folder.path() / "pages.unreadable-3"), largestFile + 1);
+}
+
+TEST_F(PageViews, AreWrittenThroughALinkToItsTarget) {
+    create_directory(folder.path() / "elsewhere");
+    create_symlink("elsewhere/kept", file);
+    ASSERT_TRUE(replaceFile(file, "/old\n"));
+    analytics->trackPageView("/new");
+    analytics->stopTracking();
+    EXPECT_TRUE(is_symlink(file));
+    EXPECT_EQ(readFile(folder.path() / "elsewhere/kept").text, "/old\n/new\n");
 }
 
 } // namespace

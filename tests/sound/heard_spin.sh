@@ -34,7 +34,7 @@ END
 ((${#places[@]} == 5)) || fail "the driver did not find the controls"
 local_account=${places[0]} close_sale=${places[1]} first_machine=${places[2]} spin=${places[3]} mute=${places[4]}
 
-experience() { grep -oE '"xp": [^,}]*' "$inventory"; }
+experience() { grep -oE '"xp":[^,}]*' "$inventory"; }
 click_until_experience_is_not() { [[ $(experience) != "$2" ]] || { click "$1" && false; }; }
 # Where the recording has got to, in bytes, at a whole frame.
 recorded() { echo $(($(stat -c %s "$recording") / 4 * 4)); }
@@ -57,14 +57,14 @@ start_display
 "$zingaroo" 2>"$home/log" &
 game=$!
 
-eventually click_until_stored "$local_account" '"gametype": 1'
+eventually click_until_stored "$local_account" '"gametype":1'
 click "$close_sale"
 click "$first_machine"
-eventually stored '"runonce1": 1'
+eventually stored '"runonce1":1'
 
 # Only a settled spin earns experience. The reels, the music under them and the stops all sound before that.
 before=$(recorded)
-eventually click_until_stored "$spin" '"xp": 0\.[0-9]*[1-9]'
+eventually click_until_stored "$spin" '"xp":0\.[0-9]*[1-9]'
 sleep 1
 read -r heard heard_peak < <(level "$before" "$(recorded)")
 echo "The spin: ${heard} dBFS RMS, the largest sample $heard_peak" >&2

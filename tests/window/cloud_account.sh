@@ -83,7 +83,7 @@ leaderboards=${places[4]} close_leaderboards=${places[5]} exit_button=${places[6
 close_machine_sale=${places[8]} play_now=${places[9]} spin=${places[10]} more_lines=${places[11]}
 picks=("${places[@]:12:3}") back_to_reels=${places[15]} close_boost_store=${places[16]}
 
-click_until_declined() { grep -q '"facebook": "1"' "$inventory" 2>/dev/null || { click "$decline_social" && false; }; }
+click_until_declined() { grep -q '"facebook":"1"' "$inventory" 2>/dev/null || { click "$decline_social" && false; }; }
 query() { sqlite3 -readonly "$database" "$1" 2>/dev/null; }
 won() { [[ $(query "SELECT count(*) FROM winnings") -gt 0 ]]; }
 reports() { grep -c "spin.php: sent" "$log" || true; }
@@ -128,8 +128,8 @@ start_game 1
 eventually click_until_declined
 click "$cloud_account"
 eventually logged "mobilelogin.php: okay"
-eventually grep -q '"gametype": 2' "$inventory"
-user=$(sed -n 's/.*"user": "\([^"]*\)".*/\1/p' "$inventory")
+eventually grep -q '"gametype":2' "$inventory"
+user=$(sed -n 's/.*"user":"\([^"]*\)".*/\1/p' "$inventory")
 [[ -n $user ]] || fail "no user name was stored"
 test -s "$data/server/certificate.pem" || fail "the stand-in keeps no certificate in the data folder"
 sleep 1

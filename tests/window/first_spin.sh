@@ -42,7 +42,7 @@ start_display
 "$zingaroo" 2>"$home/log" &
 game=$!
 
-eventually click_until_stored "$local_account" '"gametype": 1'
+eventually click_until_stored "$local_account" '"gametype":1'
 # A second copy on the same data would overwrite what the first one saves.
 if timeout 60 "$zingaroo" 2>"$home/second"; then
     fail "a second copy started"
@@ -51,9 +51,9 @@ grep -q "another copy of the game is already running" "$home/second" || fail "th
 kill -0 "$game" 2>/dev/null || fail "the second copy ended the first"
 click "$close_sale"
 click "$first_machine"
-eventually stored '"runonce1": 1'
+eventually stored '"runonce1":1'
 # Only a settled spin earns experience.
-eventually click_until_stored "$spin" '"xp": 0\.[0-9]*[1-9]'
+eventually click_until_stored "$spin" '"xp":0\.[0-9]*[1-9]'
 
 xdotool key Escape
 # The last click may have started a spin that wins a bonus, which holds the player in the machine; the options menu

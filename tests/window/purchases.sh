@@ -62,7 +62,7 @@ press() {
     click "$1"
     sleep 0.5
 }
-credits() { sed -n 's/^ *"credits": \(-\?[0-9]*\),\?$/\1/p' "$inventory"; }
+credits() { sed -n 's/.*"credits":\(-\?[0-9]*\).*/\1/p' "$inventory"; }
 credits_grew_by() {
     local grown=$(($(credits) - before)) amount
     for amount in "$@"; do
@@ -108,7 +108,7 @@ start_display
 
 # A new player's first run.
 start_game
-eventually click_until_stored "$local_account" '"gametype": 1'
+eventually click_until_stored "$local_account" '"gametype":1'
 shortcut=$home/.local/share/applications/zingaroo-shortcut.desktop
 eventually test -f "$shortcut"
 desktop-file-validate "$shortcut" || fail "the shortcut is not a valid desktop entry"
@@ -118,7 +118,7 @@ cmp "$home/fresh.xml" "$home/Documents/quillory/quillorySharedShortcuts.xml" || 
 
 buy lobby-sale com.zingaroo.250 "$lobby_sale" -- credits_grew_by 10000
 press "$first_machine"
-eventually stored '"runonce1": 1'
+eventually stored '"runonce1":1'
 buy machine-sale 'com\.zingaroo\.1[2-5]0' "$machine_sale" -- credits_grew_by 7500 3000 4500 5500
 press "$close_rules"
 
@@ -130,11 +130,11 @@ eventually click_until_logged "$cancel_button" "The player cancelled 'com.zingar
 credits_grew_by 0 || fail "a cancelled purchase changed the balance"
 
 buy coin-store com.zingaroo.100 "$coin_store" "$first_pack" -- credits_grew_by 1500
-buy boost-store com.zingaroo.boost2 "$boosts" "$boost_store" "$boost_pack" -- stored '"b2x": 53,'
+buy boost-store com.zingaroo.boost2 "$boosts" "$boost_store" "$boost_pack" -- stored '"b2x":53,'
 stop_game
 
 # The next run, without a credit left.
-sed -i 's/^\( *"credits": \)[-0-9]*/\10/' "$inventory"
+sed -i 's/\("credits":\)[-0-9]*/\10/' "$inventory"
 start_game
 eventually grep -q "sm.php: okay" "$home/log"
 press "$close_lobby_sale"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "shell/shell_context.h"
+
+namespace zingaroo {
+
+/// Tells the player, without stopping play, that progress cannot be saved right now: from a failed save of any record
+/// until every record has been saved again. The notice `savenotice` takes no touches, and shows over the lobby and
+/// over a machine.
+class SaveNotice {
+public:
+    explicit SaveNotice(const ShellContext& shell) : shell_(shell) {}
+
+    void setUp();
+
+private:
+    const ShellContext& shell_;
+};
+
+} // namespace zingaroo
