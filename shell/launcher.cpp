@@ -35,6 +35,7 @@ void Launcher::setupEmbedSWF() {
     machine.onSwipe = [this](Swipe swipe) { onSwipeGame(swipe); };
     parts_.lobby.hideLobby();
     shell_.flags.gamelevel = ScreenState::Machine;
+    shell_.screen.get<Clip>("savenotice").gotoAndStop("machine");
 
     machine.onFrame3();
     machine.onFrame4();
@@ -81,6 +82,7 @@ void Launcher::closeSlot() {
 
 void Launcher::freeSlot() {
     shell_.screen.container().removeChild(*std::exchange(shell_.vars.embedSWF, nullptr));
+    shell_.screen.get<Clip>("savenotice").gotoAndStop("lobby");
     gcset(0.25);
 }
 

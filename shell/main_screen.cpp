@@ -1,6 +1,5 @@
 #include "shell/main_screen.h"
 
-#include <span>
 #include <stdexcept>
 
 namespace zingaroo {
@@ -8,8 +7,9 @@ namespace {
 
 constexpr std::string_view lobbyDialogs[] = {"shareemail", "fbdialog",      "upgradedialog", "saledialog",
                                              "trndialog",  "loadingdialog", "retrydialog1"};
-constexpr std::string_view appDialogs[] = {"newsdialog", "noticedialog", "pausedialog",
-                                           "options_mc", "exitdialog",   "savenotice"};
+constexpr std::string_view appDialogs[] = {"newsdialog", "noticedialog", "pausedialog", "options_mc", "exitdialog"};
+/// What lies over whatever the screen shows and beneath every dialog, which covers it while it is open.
+constexpr std::string_view notices[] = {"savenotice"};
 
 } // namespace
 
@@ -34,14 +34,19 @@ void MainScreen::closeOnTap(std::string_view dialog, std::string_view control, s
 }
 
 void MainScreen::raise(Dialogs dialogs) {
-    for (const auto& dialog : openDialogs(dialogs))
-        dialog->bringToFront();
+    lift(notices);
     if (dialogs == Dialogs::OfLobby)
-        raise(Dialogs::OfApp);
+        lift(lobbyDialogs);
+    lift(appDialogs);
+}
+
+void MainScreen::lift(Names names) {
+    for (const auto& element : shownOf(names))
+        element->bringToFront();
 }
 
 void MainScreen::sinkLobbyDialogs() {
-    const Container::Children dialogs = openDialogs(Dialogs::OfLobby);
+    const Container::Children dialogs = shownOf(lobbyDialogs);
     std::for_each(dialogs.rbegin(), dialogs.rend(), [](const auto& dialog) { dialog->sendToBack(); });
 }
 
@@ -52,9 +57,7 @@ const std::shared_ptr<DisplayObject>& MainScreen::element(std::string_view name)
     return found->second;
 }
 
-Container::Children MainScreen::openDialogs(Dialogs dialogs) const {
-    using Names = std::span<const std::string_view>;
-    const Names names = dialogs == Dialogs::OfLobby ? Names(lobbyDialogs) : Names(appDialogs);
+Container::Children MainScreen::shownOf(Names names) const {
     Container::Children open = screen_.children();
     std::erase_if(open, [names](const auto& child) { return std::ranges::find(names, child->name()) == names.end(); });
     return open;

@@ -3,6 +3,8 @@
 #include "runtime/display/clip.h"
 #include "runtime/display/text_field.h"
 
+#include <span>
+
 namespace zingaroo {
 
 /// The elements of the main screen by their instance names. An element is shown by adding it to the screen and
@@ -34,15 +36,19 @@ public:
     /// Makes a tap on the dialog's control hide the dialog, and then do `andThen`.
     void closeOnTap(std::string_view dialog, std::string_view control, std::function<void()> andThen = {});
 
-    /// Whatever is shown comes on top, so the dialogs that are open must be lifted over it again, in their order.
+    /// Whatever is shown comes on top, so the notices and then the dialogs that are open must be lifted over it
+    /// again, in their order.
     void raise(Dialogs dialogs);
     /// Puts the lobby's open dialogs beneath everything, where they wait for the lobby to come back.
     void sinkLobbyDialogs();
 
 private:
     const std::shared_ptr<DisplayObject>& element(std::string_view name) const;
+    using Names = std::span<const std::string_view>;
+
+    void lift(Names names);
     /// From the bottom up.
-    Container::Children openDialogs(Dialogs dialogs) const;
+    Container::Children shownOf(Names names) const;
 
     Container& screen_;
     std::map<std::string, std::shared_ptr<DisplayObject>, std::less<>> elements_;

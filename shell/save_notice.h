@@ -6,7 +6,7 @@ namespace zingaroo {
 
 /// Tells the player, without stopping play, that progress cannot be saved right now: from a failed save of any record
 /// until every record has been saved again. The notice `savenotice` takes no touches, and shows over the lobby and
-/// over a machine.
+/// over a machine, beneath any dialog; the launcher moves it between its places.
 class SaveNotice {
 public:
     explicit SaveNotice(const ShellContext& shell) : shell_(shell) {}
@@ -14,6 +14,8 @@ public:
     void setUp();
 
 private:
+    void show(bool show);
+
     const ShellContext& shell_;
 };
 

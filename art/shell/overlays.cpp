@@ -40,21 +40,33 @@ void addOptionsMenu(const Studio& studio, Container& screen) {
               {.kind = ButtonKind::Alert, .caption = "EXIT GAME", .icon = Icon::Power});
 }
 
-/// Across the foot of the lobby's logo and the top of the reel frame, on either HUD, where it hides no control.
-void addSaveNotice(const Studio& studio, Container& screen) {
-    constexpr Rect frame{240, 90, 320, 30};
-    constexpr Point badge{frame.x + 19, frame.y + frame.height / 2};
-    Clip& notice = addClip(studio, screen, "savenotice");
-    // Play goes on beneath it.
-    notice.setTouchable(false);
-    addPlaque(studio, notice, frame, 15);
+/// The notice drawn on one frame of its clip.
+void drawSaveNotice(const Studio& studio, Clip& notice, const Rect& frame, int shownOn) {
+    const Point badge{frame.x + 19, frame.y + frame.height / 2};
+    Container& group = addGroup(notice);
+    group.setFrames({shownOn, shownOn});
+    addPlaque(studio, group, frame, 15);
     Canvas sign(centred(badge, 24, 24));
     sign.circle(badge, 11, Paint::down({{0, 0xF0404D}, {1, 0xB3141F}}))
         .boxOutline(centred(badge, 22, 22), 11, Paint(white, 0.85), 1.5);
-    addShape(studio, notice, sign);
-    addText(notice, centred(badge, 22, 22), outlinedStyle(15, 0x6B0A10), "!");
-    addText(notice, {frame.x + 34, frame.y + 4, frame.width - 42, frame.height - 8},
+    addShape(studio, group, sign);
+    addText(group, centred(badge, 22, 22), outlinedStyle(15, 0x6B0A10), "!");
+    addText(group, {frame.x + 34, frame.y + 4, frame.width - 42, frame.height - 8},
             aligned(readoutStyle(studio.theme, 15), Align::Centre), "Progress cannot be saved right now");
+}
+
+/// Frame "lobby" lies on the carpet between the lobby's foot buttons, above the small print and below the retry
+/// dialog, where it hides nothing of the lobby or of the login panel. Frame "machine" lies across the top of the reel
+/// frame, on either HUD, where it hides no control.
+void addSaveNotice(const Studio& studio, Container& screen) {
+    Clip& notice = addClip(studio, screen, "savenotice", 2);
+    // Play goes on beneath it.
+    notice.setTouchable(false);
+    drawSaveNotice(studio, notice, {240, 526, 320, 30}, 1);
+    drawSaveNotice(studio, notice, {240, 90, 320, 30}, 2);
+    notice.setLabel("lobby", 1);
+    notice.setLabel("machine", 2);
+    notice.stop();
 }
 
 } // namespace

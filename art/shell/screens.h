@@ -23,7 +23,8 @@ void addFirstRunDialogs(const Studio& studio, Container& screen);
 void addLeaderboard(const Studio& studio, Container& screen);
 /// The offers, the news, the notice and the exit dialog.
 void addMessageDialogs(const Studio& studio, Container& screen);
-/// The loading dialog, the pause dialog, the options menu and `savenotice`, which takes no touches.
+/// The loading dialog, the pause dialog, the options menu and `savenotice`, which takes no touches and has a place
+/// over the lobby and one over a machine, on frames of those labels.
 void addOverlays(const Studio& studio, Container& screen);
 
 /// The dialog of a login that did not reach the server, with `retrybtn`. It hides the loading dialog.
