@@ -1,5 +1,7 @@
 #include "platform/storage/atomic_file.h"
 #include "runtime/data/json.h"
+#include "runtime/display/button.h"
+#include "runtime/display/text_field.h"
 #include "tests/harness/full_disk.h"
 #include "tests/machine/visit.h"
 
@@ -7,6 +9,41 @@ namespace zingaroo::harness {
 namespace {
 
 using namespace testing;
+
+Rect onStage(const DisplayObject& object) {
+    return object.toStage().map(object.localBounds(Strokes::Excluded));
+}
+
+bool meet(const Rect& one, const Rect& other) {
+    return one.x < other.right() && other.x < one.right() && one.y < other.bottom() && other.y < one.bottom();
+}
+
+/// The texts, the controls and the logo that the save notice lies over: what is painted before it and meets it.
+/// A dialog painted after it may cover it.
+std::vector<std::string> coveredByTheNotice(const Player& player) {
+    const DisplayObject& notice = *player.find("savenotice");
+    const Rect place = onStage(notice);
+    std::vector<std::string> covered;
+    const std::function<void(const DisplayObject&, const std::string&)> visit = [&](const DisplayObject& object,
+                                                                                    const std::string& path) {
+        if (!object.visible())
+            return;
+        const bool marked =
+            dynamic_cast<const TextField*>(&object) || dynamic_cast<const Button*>(&object) || object.name() == "logo";
+        if (marked && meet(onStage(object), place))
+            covered.push_back(path);
+        else if (const auto* container = dynamic_cast<const Container*>(&object)) {
+            for (const auto& child : container->children())
+                visit(*child, path + "." + child->name());
+        }
+    };
+    for (const auto& element : notice.parent()->children()) {
+        if (element.get() == &notice)
+            break;
+        visit(*element, element->name());
+    }
+    return covered;
+}
 
 TEST(StoredValues, ADamagedOneTakesItsDefaultAndTheOthersAreKept) {
     const struct {
@@ -53,16 +90,40 @@ TEST(StoredValues, AFailedSaveIsToldOfUntilASaveWorksAgainAndPlayGoesOn) {
         visit.use("gohome");
         visit.wait(1);
         EXPECT_TRUE(visit.shown("savenotice")) << "in the lobby too";
+        EXPECT_THAT(coveredByTheNotice(visit), IsEmpty());
         for (const char* name : {"slot1btn", "creditsbtn", "account", "gearbtn", "exitbtn", "gotourney", "right"})
             EXPECT_TRUE(visit.canReach(name)) << name;
+        visit.press("gearbtn");
+        EXPECT_TRUE(visit.shown("savenotice")) << "over the login panel";
+        EXPECT_THAT(coveredByTheNotice(visit), IsEmpty());
+        visit.press("loginclosebtn");
         visit.openMachine();
         EXPECT_TRUE(visit.shown("savenotice")) << "over the machine";
+        EXPECT_TRUE(visit.canReach("embedSWF.gohome"));
+        visit.use("gohome");
+        visit.wait(1);
+        EXPECT_TRUE(visit.shown("savenotice")) << "back in the lobby";
+        EXPECT_THAT(coveredByTheNotice(visit), IsEmpty());
+        visit.openMachine();
 
         full.reset();
         visit.play(threeOnes);
         EXPECT_FALSE(visit.shown("savenotice"));
         EXPECT_EQ(visit.stored("credits"), Value(504));
     }
+}
+
+TEST(StoredValues, TheFirstRunDialogsLieOverTheNoticeOfAFailedSave) {
+    const FullDisk full;
+    Player player;
+    player.start();
+    player.wait(0);
+    ASSERT_TRUE(player.shown("savenotice"));
+    EXPECT_THAT(coveredByTheNotice(player), IsEmpty());
+    EXPECT_TRUE(player.canReach("fbdialog.closebtn"));
+    player.press("fbdialog.closebtn");
+    EXPECT_THAT(coveredByTheNotice(player), IsEmpty());
+    EXPECT_TRUE(player.canReach("shareemail.closebtn"));
 }
 
 TEST(StoredValues, AClockSetBackOnlyLengthensTheWaitForTheBonus) {
