@@ -27,6 +27,7 @@ Program::Program(const Options& options, BuildSettings settings, const std::file
       http_(server_.trustedCertificates()), audio_(Installation().sounds, log_), stage_(audio_), application_(stage_),
       services_(device_, application_, dataFolder) {
     settings_.serverUrl = server_.url();
+    settings_.accountOwner = server_.accountOwner();
     game_ = std::make_shared<appshell>(device_, services_.all(), settings_);
     stage_.root().addChild(game_);
 

@@ -40,10 +40,11 @@ struct appshell::Parts {
     ServerSettings serverSettings{shell};
     Leaderboards leaderboards{shell};
     Social social{shell};
-    PasswordKeeper passwords{shell};
+    StoredAccount account{shell};
+    PasswordKeeper passwords{shell, account};
     LoginPanel loginPanel{shell, lobby};
-    Login login{shell, {loginPanel, passwords, serverSettings, grants}};
-    FirstRun firstRun{shell, login};
+    Login login{shell, {loginPanel, account, passwords, serverSettings, grants}};
+    FirstRun firstRun{shell, login, account};
     DeviceKeys keys{shell, {exitMenu, launcher, login, loginPanel, pause}};
 };
 
@@ -93,6 +94,7 @@ void appshell::startUp() {
     parts.login.setUp();
     parts.lobby.showLobby();
 
+    parts.account.adopt();
     parts.passwords.setUp();
     parts.social.setUp();
     parts.firstRun.initCheck();

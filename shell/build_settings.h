@@ -8,6 +8,9 @@ namespace zingaroo {
 struct BuildSettings {
     /// Without a trailing slash: "https://example.org".
     std::string serverUrl;
+    /// Whom a Cloud account's stored name and password belong to: the server that issued them, by a name that stays
+    /// the same from run to run. They are sent to no other.
+    std::string accountOwner;
     /// Sent for the settings and the leaderboards while no Cloud account has logged in.
     std::string anonymousUser;
     std::string anonymousPassword;

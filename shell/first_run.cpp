@@ -2,19 +2,27 @@
 
 namespace zingaroo {
 
-FirstRun::FirstRun(const ShellContext& shell, Login& login)
-    : shell_(shell), login_(login), extension_(shell.device.application, shell.device.store, shell.device.log,
-                                               shell.services.documents, shell.services.extension) {}
+FirstRun::FirstRun(const ShellContext& shell, Login& login, const StoredAccount& account)
+    : shell_(shell), login_(login), account_(account),
+      extension_(shell.device.application, shell.device.store, shell.device.log, shell.services.documents,
+                 shell.services.extension) {}
 
 void FirstRun::initCheck() {
     MainScreen& screen = shell_.screen;
-    if (shell_.inventory.data().has("gametype")) {
-        screen.setVisible("shareemail", false);
-        login_.resume();
+    const Value& gametype = shell_.inventory.data()["gametype"];
+    if (gametype.isNull()) {
+        extension_.createShortcut(TessalyExtension::SHORTCUT_ACTION_APP, "Zingaroo");
+        offerChoice();
         return;
     }
-    extension_.createShortcut(TessalyExtension::SHORTCUT_ACTION_APP, "Zingaroo");
-    offerChoice();
+    // A Cloud player started against a server that has not issued them an account is new there: the choice is
+    // theirs, between their Local account and a new Cloud one. A Cloud login would ask it for a new account at once.
+    if (gametype.number() == static_cast<int>(AccountType::Cloud) && account_.onlyElsewhere()) {
+        offerChoice();
+        return;
+    }
+    screen.setVisible("shareemail", false);
+    login_.resume();
 }
 
 void FirstRun::askForAccount() {

@@ -8,7 +8,7 @@ namespace zingaroo {
 /// Decides at each start which account to open, and until one is stored lets the player choose.
 class FirstRun {
 public:
-    FirstRun(const ShellContext& shell, Login& login);
+    FirstRun(const ShellContext& shell, Login& login, const StoredAccount& account);
 
     void initCheck();
     /// Shows the account chooser again, for a player who has no account logged in, after a Cloud login failed.
@@ -20,6 +20,7 @@ private:
 
     const ShellContext& shell_;
     Login& login_;
+    const StoredAccount& account_;
     TessalyExtension extension_;
 };
 

@@ -35,7 +35,7 @@ void Login::resume() {
     Values& stored = shell_.inventory.data();
     for (const char* key : {"email", "user"})
         stored.set(key, stored[key].text());
-    parts_.panel.fill({stored["email"].text(), stored["user"].text(), ""});
+    parts_.panel.fill({parts_.account.email(), parts_.account.user(), ""});
 
     const std::optional<double> gametype = stored["gametype"].number();
     if (gametype == static_cast<int>(AccountType::Local))
@@ -111,8 +111,7 @@ bool Login::enterCloudAccount(const Values& reply, LoginForm form) {
         return false;
 
     parts_.panel.fill(form);
-    shell_.inventory.data().set("email", form.email);
-    shell_.inventory.data().set("user", form.user);
+    parts_.account.store(form.email, form.user);
     parts_.passwords.keep(form.password, isNew ? PasswordKeeper::Origin::Unseen : PasswordKeeper::Origin::Typed);
     shell_.vars.theuser = shell_.vars.cloudAccount = form.user;
     shell_.vars.thepw = form.password;

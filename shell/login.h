@@ -13,6 +13,7 @@ class Login {
 public:
     struct Collaborators {
         LoginPanel& panel;
+        StoredAccount& account;
         PasswordKeeper& passwords;
         ServerSettings& settings;
         Grants& grants;
@@ -23,7 +24,7 @@ public:
     /// Wires the panel's two login buttons, and makes the retry dialog.
     void setUp();
 
-    /// Fills the panel from what was stored, and logs in as the last time.
+    /// Fills the panel from what was stored for this server, and logs in as the last time.
     void resume();
     /// The Local login, which cannot fail.
     void localbtnclick();

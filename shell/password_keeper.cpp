@@ -14,8 +14,12 @@ void PasswordKeeper::setUp() {
     shell_.screen.closeOnTap("noticedialog", "okaybtn");
 
     if (const Value legacy = shell_.inventory.data()["pw"]; !legacy.isNull()) {
+        // It is the password of the one account that earlier versions knew, whose server has the first entry.
+        const std::string firstEntry;
+        if (account_.passwordEntry() == firstEntry)
+            known_ = legacy.text();
         // Erased only once the storage has answered, so that a crash in between cannot lose it.
-        keep(legacy.text(), Origin::Unseen, [this] {
+        write(firstEntry, legacy.text(), Origin::Unseen, [this] {
             shell_.inventory.data().erase("pw");
             shell_.inventory.flush();
         });
@@ -24,20 +28,26 @@ void PasswordKeeper::setUp() {
 
 void PasswordKeeper::recall(const std::function<void(const std::string&)>& done) {
     // Without a name there is no password to ask for, and asking may make the keyring prompt the player.
-    if (known_ || !shell_.services.credentials || shell_.inventory.data()["user"].text().empty()) {
+    if (known_ || !shell_.services.credentials || account_.user().empty()) {
         done(known_.value_or(""));
         return;
     }
-    shell_.services.credentials->read(shell_.lifetime.guard([this, done](const std::string& password) {
-        if (!known_)
-            known_ = password;
-        done(password);
-    }));
+    shell_.services.credentials->read(account_.passwordEntry(),
+                                      shell_.lifetime.guard([this, done](const std::string& password) {
+                                          if (!known_)
+                                              known_ = password;
+                                          done(password);
+                                      }));
 }
 
 void PasswordKeeper::keep(const std::string& password, Origin origin, const std::function<void()>& done) {
     if (std::exchange(known_, password) == password)
         return;
+    write(account_.passwordEntry(), password, origin, done);
+}
+
+void PasswordKeeper::write(const std::string& entry, const std::string& password, Origin origin,
+                           const std::function<void()>& done) {
     const auto written =
         shell_.lifetime.guard([this, mustTell = origin == Origin::Unseen && !password.empty(), done](bool stored) {
             if (!stored)
@@ -50,7 +60,7 @@ void PasswordKeeper::keep(const std::string& password, Origin origin, const std:
                 done();
         });
     if (shell_.services.credentials)
-        shell_.services.credentials->write(password, written);
+        shell_.services.credentials->write(entry, password, written);
     else
         written(false);
 }

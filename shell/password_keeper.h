@@ -1,11 +1,11 @@
 #pragma once
 
-#include "shell/shell_context.h"
+#include "shell/stored_account.h"
 
 namespace zingaroo {
 
-/// Keeps the Cloud password in the device's protected storage, and nowhere else. Where there is none, the password
-/// lasts for the run, and a player who may not know it is told to note it down.
+/// Keeps the Cloud password of this run's server in the device's protected storage, and nowhere else. Where there is
+/// none, the password lasts for the run, and a player who may not know it is told to note it down.
 class PasswordKeeper {
 public:
     enum class Origin {
@@ -13,7 +13,7 @@ public:
         Unseen, ///< It was issued by the server, or left by an earlier version.
     };
 
-    explicit PasswordKeeper(const ShellContext& shell) : shell_(shell) {}
+    PasswordKeeper(const ShellContext& shell, const StoredAccount& account) : shell_(shell), account_(account) {}
 
     /// Also moves a password that an earlier version left in the local store into the protected storage.
     void setUp();
@@ -23,8 +23,11 @@ public:
     void keep(const std::string& password, Origin origin, const std::function<void()>& done = {});
 
 private:
+    void write(const std::string& entry, const std::string& password, Origin origin, const std::function<void()>& done);
+
     const ShellContext& shell_;
-    /// What the storage is known to hold, or is being given.
+    const StoredAccount& account_;
+    /// What this server's entry is known to hold, or is being given.
     std::optional<std::string> known_;
 };
 

@@ -39,29 +39,35 @@ std::optional<std::string> failureOf(const QKeychain::Job& job) {
 KeychainCredentials::KeychainCredentials(Log& log, const std::string& entry)
     : log_(log), entry_(QString::fromStdString(entry)) {}
 
-void KeychainCredentials::read(std::function<void(const std::string&)> done) {
+void KeychainCredentials::read(const std::string& server, std::function<void(const std::string&)> done) {
     const auto answer = answers_.expect([this, done = std::move(done)](const Outcome& outcome) {
         if (outcome.failure)
             log_.write("The keyring gave no password: " + *outcome.failure);
         done(outcome.failure ? std::string() : outcome.password);
     });
-    keyringWorker().run([entry = entry_, answer] {
+    keyringWorker().run([entry = entryOf(server), answer] {
         auto* job = new QKeychain::ReadPasswordJob(service);
         start(job, entry, [job, answer] { answer({job->textData().toStdString(), failureOf(*job)}); });
     });
 }
 
-void KeychainCredentials::write(const std::string& password, std::function<void(bool)> done) {
+void KeychainCredentials::write(const std::string& server, const std::string& password,
+                                std::function<void(bool)> done) {
     const auto answer = answers_.expect([this, done = std::move(done)](const Outcome& outcome) {
         if (outcome.failure)
             log_.write("The keyring did not take the password: " + *outcome.failure);
         done(!outcome.failure);
     });
-    keyringWorker().run([entry = entry_, password, answer] {
+    keyringWorker().run([entry = entryOf(server), password, answer] {
         auto* job = new QKeychain::WritePasswordJob(service);
         job->setTextData(QString::fromStdString(password));
         start(job, entry, [job, answer] { answer({{}, failureOf(*job)}); });
     });
+}
+
+QString KeychainCredentials::entryOf(const std::string& server) const {
+    // The first server's keeps the name that it had when there was only one.
+    return server.empty() ? entry_ : entry_ + " for " + QString::fromStdString(server);
 }
 
 } // namespace zingaroo::platform

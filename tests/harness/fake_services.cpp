@@ -35,16 +35,16 @@ void FakeServices::resolvePurchase(const AdvertisedItem& request, PurchaseResolu
     calls.push_back("resolve " + request.name + words.at(static_cast<std::size_t>(resolution)));
 }
 
-void FakeServices::read(std::function<void(const std::string&)> done) {
+void FakeServices::read(const std::string& server, std::function<void(const std::string&)> done) {
     if (keyringPrompts)
         keyringAnswered = std::move(done);
     else
-        done(keyringWorks ? password : "");
+        done(!keyringWorks ? "" : server.empty() ? password : otherPasswords[server]);
 }
 
-void FakeServices::write(const std::string& newPassword, std::function<void(bool)> done) {
+void FakeServices::write(const std::string& server, const std::string& newPassword, std::function<void(bool)> done) {
     if (keyringWorks)
-        password = newPassword;
+        (server.empty() ? password : otherPasswords[server]) = newPassword;
     done(keyringWorks);
 }
 

@@ -33,8 +33,9 @@ public:
     std::optional<Notification> lastNotification;
     RatePromptSettings ratePromptSettings;
 
-    /// The credential storage's entry.
+    /// The credential storage's first entry, and those of other servers by their names.
     std::string password;
+    std::map<std::string, std::string> otherPasswords;
     bool keyringWorks = true;
     /// If set, a read of the storage is not answered until the test calls `keyringAnswered`.
     bool keyringPrompts = false;
@@ -67,8 +68,8 @@ private:
 
     void open(const std::string& url) override { events_.push_back({"url", url}); }
 
-    void read(std::function<void(const std::string&)> done) override;
-    void write(const std::string& newPassword, std::function<void(bool)> done) override;
+    void read(const std::string& server, std::function<void(const std::string&)> done) override;
+    void write(const std::string& server, const std::string& newPassword, std::function<void(bool)> done) override;
 
     std::unique_ptr<NativeContext> createContext(const std::string&, const std::string&, StatusListener) override;
 

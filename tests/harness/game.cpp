@@ -19,6 +19,7 @@ std::unique_ptr<Http> clientFor(const GameOptions& options) {
 BuildSettings settingsFor(const GameOptions& options) {
     BuildSettings settings;
     settings.serverUrl = options.server;
+    settings.accountOwner = options.owner.empty() ? options.server : options.owner;
     settings.anonymousUser = ZINGAROO_ANONYMOUS_USER;
     settings.anonymousPassword = ZINGAROO_ANONYMOUS_PASSWORD;
     settings.plus = options.plus;

@@ -22,6 +22,8 @@ struct GameOptions {
     /// A real server to talk to, and the certificate to trust.
     std::string server = {};
     std::filesystem::path ca = {};
+    /// Whom a Cloud account belongs to, as the program names the server it runs with; if empty, `server`.
+    std::string owner = {};
     /// Or whatever answers in its place. With neither, every request fails.
     Http* network = nullptr;
     bool withServices = true;

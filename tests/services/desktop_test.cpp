@@ -133,8 +133,8 @@ TEST_F(Desktop, WithoutABusNothingIsShownOrStored) {
     KeychainCredentials credentials(log);
     std::optional<bool> stored;
     std::optional<std::string> password;
-    credentials.write("secret", [&](bool result) { stored = result; });
-    credentials.read([&](const std::string& result) { password = result; });
+    credentials.write("", "secret", [&](bool result) { stored = result; });
+    credentials.read("", [&](const std::string& result) { password = result; });
     ASSERT_TRUE(waitUntil([&] { return password.has_value(); }));
     EXPECT_EQ(stored, false);
     EXPECT_EQ(password, "");

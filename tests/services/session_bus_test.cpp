@@ -100,9 +100,9 @@ TEST(SessionBus, ThePasswordIsKeptOnceThereIsAKeyring) {
     const auto exchange = [&log](const std::string& password) {
         std::vector<std::string> answers;
         KeychainCredentials credentials(log);
-        credentials.read([&](const std::string& found) { answers.push_back(found); });
-        credentials.write(password, [&](bool stored) { answers.emplace_back(stored ? "stored" : "refused"); });
-        credentials.read([&](const std::string& found) { answers.push_back(found); });
+        credentials.read("", [&](const std::string& found) { answers.push_back(found); });
+        credentials.write("", password, [&](bool stored) { answers.emplace_back(stored ? "stored" : "refused"); });
+        credentials.read("", [&](const std::string& found) { answers.push_back(found); });
         waitUntil([&] { return answers.size() == 3; });
         return answers;
     };
@@ -114,8 +114,18 @@ TEST(SessionBus, ThePasswordIsKeptOnceThereIsAKeyring) {
     ASSERT_TRUE(waitUntil([&] { return bus.interface()->isServiceRegistered("org.freedesktop.secrets").value(); }));
 
     EXPECT_THAT(exchange("secret é1"), ElementsAre("", "stored", "secret é1"));
-    KeychainCredentials(log).read([](const std::string&) { ADD_FAILURE() << "answered after its end"; });
+    KeychainCredentials(log).read("", [](const std::string&) { ADD_FAILURE() << "answered after its end"; });
     EXPECT_THAT(exchange("secret 2"), ElementsAre("secret é1", "stored", "secret 2"));
+
+    // Another server's password has an entry of its own, and leaves the first server's as it was.
+    std::vector<std::string> answers;
+    KeychainCredentials credentials(log);
+    credentials.write("https://other.example", "secret 3",
+                      [&](bool stored) { answers.emplace_back(stored ? "stored" : "refused"); });
+    credentials.read("https://other.example", [&](const std::string& found) { answers.push_back(found); });
+    credentials.read("", [&](const std::string& found) { answers.push_back(found); });
+    waitUntil([&] { return answers.size() == 3; });
+    EXPECT_THAT(answers, ElementsAre("stored", "secret 3", "secret 2"));
     EXPECT_THAT(log.lines, testing::Each(testing::Not(HasSubstr("secret "))));
 }
 

@@ -255,6 +255,112 @@ TEST(Keyring, TakesOverAPasswordThatWasStoredInTheClear) {
     EXPECT_THAT(player.log.text + everythingIn(player.folder.path()), Not(HasSubstr("old-word")));
 }
 
+constexpr const char* firstServer = "https://a.example";
+constexpr const char* secondServer = "https://b.example:8443";
+
+/// The game started time after time in one data folder with one keyring, each time against the server named.
+class Restarts {
+public:
+    Player& startAt(const std::string& server) {
+        GameOptions options = {.owner = server};
+        if (!runs_.empty())
+            options.data = runs_.front()->folder.path();
+        Player& player = *runs_.emplace_back(std::make_unique<Player>(options));
+        if (runs_.size() > 1) {
+            const FakeServices& before = runs_[runs_.size() - 2]->services;
+            player.services.password = before.password;
+            player.services.otherPasswords = before.otherPasswords;
+        }
+        return player;
+    }
+
+private:
+    std::vector<std::unique_ptr<Player>> runs_;
+};
+
+/// Whether a request to the server carried any of the texts.
+bool anySent(const Player& player, std::initializer_list<std::string_view> texts) {
+    return std::ranges::any_of(player.server.requests, [texts](const ScriptedServer::Request& request) {
+        return std::ranges::any_of(request.fields, [texts](const auto& field) {
+            return std::ranges::any_of(texts, [&field](std::string_view text) { return field.second == text; });
+        });
+    });
+}
+
+/// Starts against the server, and gives what its login was sent.
+Fields loginAt(Restarts& restarts, const std::string& server) {
+    Player& player = restarts.startAt(server);
+    player.server.replies["mobilelogin.php"] = accountReply();
+    player.start();
+    player.wait(0);
+    return lastSent(player, "mobilelogin.php");
+}
+
+TEST(OtherServer, IsSentNothingOfAnotherServersAccountAndEachFindsItsOwnAgain) {
+    Restarts restarts;
+    Player& first = restarts.startAt(firstServer);
+    first.server.replies["mobilelogin.php"] = accountReply({{"msg", "new"}, {"u", "ann"}, {"p", "first-word"}});
+    first.start();
+    first.press("fbdialog.closebtn");
+    first.press("shareemail.okaybtn");
+    first.wait(0);
+    first.server.replies["mobilelogin.php"] = accountReply();
+    first.press("gearbtn");
+    first.type("emailbox", "ann@example.org");
+    first.press("loginbtn");
+    first.wait(0);
+    ASSERT_EQ(lastSent(first, "mobilelogin.php"),
+              (Fields{{"e", "ann@example.org"}, {"u", "ann"}, {"p", "first-word"}}));
+
+    // A player whom this server does not know yet: the choice of a new player, and the Local account as it was.
+    Player& second = restarts.startAt(secondServer);
+    second.server.replies["mobilelogin.php"] = accountReply({{"msg", "new"}, {"u", "bob"}, {"p", "second-word"}});
+    second.start();
+    second.wait(0);
+    EXPECT_THAT(second.server.requests, IsEmpty());
+    EXPECT_TRUE(second.canReach("shareemail.okaybtn") && second.canReach("shareemail.closebtn"));
+    EXPECT_FALSE(second.vars().gametype);
+    second.press("shareemail.okaybtn");
+    second.wait(0);
+    EXPECT_EQ(lastSent(second, "mobilelogin.php"), newAccountForm);
+    EXPECT_FALSE(anySent(second, {"ann", "first-word", "ann@example.org"}));
+    EXPECT_EQ(second.vars().theuser, "bob");
+    second.press("gearbtn");
+    EXPECT_EQ(second.text("emailbox"), "");
+
+    // Each server's account is found again, the first's in the keys that earlier versions read.
+    EXPECT_EQ(loginAt(restarts, firstServer), (Fields{{"e", "ann@example.org"}, {"u", "ann"}, {"p", "first-word"}}));
+    EXPECT_EQ(loginAt(restarts, secondServer), (Fields{{"u", "bob"}, {"p", "second-word"}}));
+    EXPECT_EQ(second.stored("user"), "ann");
+    EXPECT_EQ(second.services.password, "first-word");
+}
+
+TEST(OtherServer, AnEarlierVersionsAccountBelongsToTheServerThatTheGameIsFirstStartedWith) {
+    for (const bool inTheClear : {false, true}) {
+        SCOPED_TRACE(inTheClear ? "password in the record" : "password in the keyring");
+        Restarts restarts;
+        Player& first = restarts.startAt(secondServer);
+        first.put("gametype", 2);
+        first.put("user", "ann");
+        if (inTheClear)
+            first.put("pw", "old-word");
+        else
+            first.services.password = "old-word";
+        first.start();
+        first.wait(0);
+        EXPECT_EQ(lastSent(first, "mobilelogin.php"), (Fields{{"u", "ann"}, {"p", "old-word"}}));
+        EXPECT_EQ(first.services.password, "old-word");
+
+        Player& other = restarts.startAt(firstServer);
+        other.start();
+        other.wait(0);
+        EXPECT_FALSE(anySent(other, {"ann", "old-word"}));
+        EXPECT_TRUE(other.canReach("shareemail.okaybtn"));
+
+        EXPECT_EQ(loginAt(restarts, secondServer), (Fields{{"u", "ann"}, {"p", "old-word"}}));
+    }
+}
+
 TEST(LoginPanel, TheSignUpHintShowsWhileThereIsNoName) {
     Player player;
     player.startLocal();
