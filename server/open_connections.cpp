@@ -2,9 +2,11 @@
 
 #include <openssl/ssl.h>
 
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 
 namespace zingaroo::server {
@@ -25,7 +27,11 @@ public:
     Entry(OpenConnections& list, int descriptor) : owner_(list), socket_(descriptor) { owner_.add(socket_, *this); }
     Entry(const Entry&) = delete;
     Entry& operator=(const Entry&) = delete;
-    ~Entry() { owner_.remove(socket_); }
+    ~Entry() {
+        if (deaf_)
+            drain();
+        owner_.remove(socket_);
+    }
 
     static void onTlsEvent(const SSL* constConnection, int event, int /*result*/) {
         auto* connection = const_cast<SSL*>(constConnection);
@@ -97,6 +103,23 @@ private:
         const int sent = BIO_write(BIO_next(filter), data, size);
         BIO_copy_next_retry(filter);
         return sent;
+    }
+
+    /// Closing a socket whose client is still sending would reset the connection, and the client could lose the answer
+    /// before reading it. So the answer is followed by the end of sending, and what the client still sends is read
+    /// and dropped until it stops, for a grace time at most.
+    void drain() const {
+        shutdown(socket_, SHUT_WR);
+        const Clock::time_point giveUp = Clock::now() + grace;
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - Clock::now()).count();
+            pollfd readable{.fd = socket_, .events = POLLIN, .revents = 0};
+            if (left <= 0 || poll(&readable, 1, static_cast<int>(left)) <= 0)
+                return;
+            std::array<char, 4096> dropped{};
+            if (recv(socket_, dropped.data(), dropped.size(), 0) <= 0)
+                return;
+        }
     }
 
     OpenConnections& owner_;
