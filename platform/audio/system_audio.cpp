@@ -6,18 +6,41 @@
 #include <QEventLoop>
 #include <QThread>
 
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+
 namespace zingaroo::platform {
+namespace {
+
+std::atomic<QThread*> playing = nullptr;
+
+/// The window system's library ends the process by `exit` when the display goes away, and the audio library's own
+/// statics are then destroyed under the audio thread, which crashes it. Registered once the audio library has made
+/// them, this runs before they go, and ends the thread first.
+void stopPlayingAtExit() {
+    if (QThread* thread = playing.exchange(nullptr)) {
+        thread->quit();
+        thread->wait();
+    }
+}
+
+} // namespace
 
 SystemAudio::SystemAudio(std::filesystem::path soundFolder, Log& log)
     : soundFolder_(std::move(soundFolder)), log_(log), thread_(QThread::create([this] {
           Speaker speaker(mixer_, log_);
+          static std::once_flag registered;
+          std::call_once(registered, [] { std::atexit(stopPlayingAtExit); });
           QEventLoop().exec();
       })) {
     thread_->setObjectName("audio");
+    playing = thread_.get();
     thread_->start();
 }
 
 SystemAudio::~SystemAudio() {
+    playing = nullptr;
     thread_->quit();
     thread_->wait();
 }

@@ -42,6 +42,7 @@ click_until_logged() { logged "$2" || { click "$1" && false; }; }
 
 start_display() {
     Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$home/display" 2>/dev/null &
+    display_server=$!
     eventually test -s "$home/display"
     DISPLAY=:$(<"$home/display")
     export DISPLAY
