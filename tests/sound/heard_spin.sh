@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays two spins in the real program on a virtual X display, with its sound going to a sink of its own that is
-# recorded: the first spin must be heard, without clipping, and the second, after a tap on mute, not at all.
+# recorded: the first spin must be heard, without clipping, and the second, after a tap on mute, not at all. Then the
+# display goes away while the sound still plays, which must end the game without a crash.
 # usage: heard_spin.sh ZINGAROO DRIVE
 set -euo pipefail
 zingaroo=$1 drive=$2
@@ -29,10 +30,16 @@ tap slot1btn
 wait 2
 where embedSWF.spin_btn
 where embedSWF.muteMc
+tap embedSWF.saledialog.closebtn
+tap embedSWF.slotinfo_play_btn
+tap embedSWF.selectableHudOptions.boosts_btn
+tap embedSWF.boostHud.boosts_btn
+where embedSWF.boostdialog.closebtn
 END
 )
-((${#places[@]} == 5)) || fail "the driver did not find the controls"
+((${#places[@]} == 6)) || fail "the driver did not find the controls"
 local_account=${places[0]} close_sale=${places[1]} first_machine=${places[2]} spin=${places[3]} mute=${places[4]}
+close_boost_store=${places[5]}
 
 experience() { grep -oE '"xp":[^,}]*' "$inventory"; }
 click_until_experience_is_not() { [[ $(experience) != "$2" ]] || { click "$1" && false; }; }
@@ -71,6 +78,9 @@ echo "The spin: ${heard} dBFS RMS, the largest sample $heard_peak" >&2
 ((heard > -40)) || fail "the spin was not heard"
 ((heard_peak < 32767)) || fail "the spin clipped"
 
+# After a losing spin the machine may offer boosts, over the controls.
+click "$close_boost_store"
+sleep 0.5
 click "$mute"
 sleep 1
 before=$(recorded)
@@ -80,3 +90,15 @@ sleep 1
 read -r muted muted_peak < <(level "$before" "$(recorded)")
 echo "The spin while muted: ${muted} dBFS RMS, the largest sample $muted_peak" >&2
 ((muted < -80)) || fail "the spin was heard while muted"
+
+# The window system ends the program when its display goes away; the sound, still playing, must not crash it on the
+# way out. What that ending leaves unfreed is no fault of the game's.
+kill "$display_server"
+has_ended() { ! kill -0 "$game" 2>/dev/null; }
+eventually has_ended
+code=0
+wait "$game" || code=$?
+((code < 128)) || fail "the game was killed by signal $((code - 128)) when its display went away"
+if grep -q "ERROR: AddressSanitizer" "$home/log"; then
+    fail "the game crashed when its display went away"
+fi
