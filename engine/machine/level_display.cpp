@@ -55,8 +55,13 @@ void LevelDisplay::offerMachine() {
 }
 
 void LevelDisplay::lvlplaynowclick() {
-    if (const int level = context_.vars.levelOrFirst(); announcesMachine(level))
-        context_._parent.gotoGame(level, true);
+    const int level = context_.vars.levelOrFirst();
+    if (!announcesMachine(level))
+        return;
+    // Should the spin under way win a bonus, the machine stays for it, and offers the new one again once it is over.
+    // Otherwise the machine is gone after this call.
+    offerWaits_ = true;
+    context_._parent.gotoGame(level, true);
 }
 
 } // namespace zingaroo

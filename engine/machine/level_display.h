@@ -32,7 +32,8 @@ private:
     MachineSound& sound_;
     WinShow& winShow_;
     std::function<bool()> bonusUnderWay_;
-    /// The player has confirmed a level-up that unlocks a machine during a bonus, whose prize the switch would lose.
+    /// The player has confirmed a level-up that unlocks a machine during a bonus, whose prize the switch would lose, or
+    /// has chosen to play the new machine during a spin that then won a bonus.
     bool offerWaits_ = false;
     /// Above level 100 there is nothing left to unlock, and the visit's last text stays.
     std::string_view leveluptext;

@@ -143,5 +143,26 @@ TEST(LevelDialog, PlayNowComesOnceTheMatchGameIsPaid) {
     EXPECT_FALSE(visit.shows("leveldialog"));
 }
 
+TEST(LevelDialog, PlayNowDuringASpinThatWinsABonusOffersTheMachineAgainAfterIt) {
+    LocalVisit visit({{"l", 8}, {"xp", 305}});
+    visit.play(threeOnes);
+    visit.use("leveldialog.okaybtn");
+    visit.awaitGame();
+    visit.playGameOut();
+    visit.pressContinue();
+    ASSERT_TRUE(visit.shows("leveldialog.playnow"));
+
+    visit.startSpin(threePicks);
+    const auto machine = visit.vars().embedSWF;
+    visit.use("leveldialog.playnow");
+    visit.wait(4);
+    EXPECT_EQ(visit.vars().embedSWF, machine);
+    EXPECT_FALSE(visit.shows("leveldialog"));
+    visit.awaitGame();
+    visit.playGameOut();
+    visit.pressContinue();
+    EXPECT_TRUE(visit.shows("leveldialog.playnow"));
+}
+
 } // namespace
 } // namespace zingaroo::harness
