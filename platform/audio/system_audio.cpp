@@ -15,13 +15,16 @@ namespace {
 
 std::atomic<QThread*> playing = nullptr;
 
-/// The window system's library ends the process by `exit` when the display goes away, and the audio library's own
-/// statics are then destroyed under the audio thread, which crashes it. Registered once the audio library has made
-/// them, this runs before they go, and ends the thread first.
+/// The window system's library ends the process by `exit` when the display goes away. The audio libraries' statics
+/// would then be destroyed under their own threads, the audio thread among them, which crashes the process. Registered
+/// once the audio library has made its statics, this runs before they go: it ends the audio thread and then the
+/// process, without them. The game's own objects are not destroyed by `exit` either, and every record was saved as it
+/// changed, so nothing is lost that `exit` would have kept.
 void stopPlayingAtExit() {
     if (QThread* thread = playing.exchange(nullptr)) {
         thread->quit();
         thread->wait();
+        std::_Exit(EXIT_FAILURE);
     }
 }
 

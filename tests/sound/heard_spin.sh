@@ -30,19 +30,62 @@ tap slot1btn
 wait 2
 where embedSWF.spin_btn
 where embedSWF.muteMc
+where embedSWF.saledialog.closebtn
 tap embedSWF.saledialog.closebtn
 tap embedSWF.slotinfo_play_btn
 tap embedSWF.selectableHudOptions.boosts_btn
 tap embedSWF.boostHud.boosts_btn
 where embedSWF.boostdialog.closebtn
+tap embedSWF.boostdialog.closebtn
+tap embedSWF.boostHud.closebtn
+stops 9123 9123 9123 9123 9123
+tap embedSWF.spin_btn
+wait 15
+where embedSWF.bonus_game_pick_item.item1
+tap embedSWF.bonus_game_pick_item.item1
+wait 3
+where embedSWF.bonus_game_pick_item.item2
+tap embedSWF.bonus_game_pick_item.item2
+wait 3
+where embedSWF.bonus_game_pick_item.item3
+tap embedSWF.bonus_game_pick_item.item3
+wait 3
+where embedSWF.bonus_game_pick_item.item4
+tap embedSWF.bonus_game_pick_item.item4
+wait 3
+where embedSWF.bonus_game_pick_item.item5
+tap embedSWF.bonus_game_pick_item.item5
+wait 3
+where embedSWF.bonus_game_pick_item.item6
+tap embedSWF.bonus_game_pick_item.item6
+wait 10
+where embedSWF.bonus_game_pick_item.btn_backtoreels
 END
 )
-((${#places[@]} == 6)) || fail "the driver did not find the controls"
+((${#places[@]} == 14)) || fail "the driver did not find the controls"
 local_account=${places[0]} close_sale=${places[1]} first_machine=${places[2]} spin=${places[3]} mute=${places[4]}
-close_boost_store=${places[5]}
+close_machine_sale=${places[5]} close_boost_store=${places[6]} picks=("${places[@]:7:6}") back_to_reels=${places[13]}
+
+# A spin may end in an offer of boosts or a sale, or in a pick game that holds the machine until it has been played,
+# all over the controls: this deals with each, and does nothing where there is none.
+clear_the_machine() {
+    for place in "$close_boost_store" "$close_machine_sale" "${picks[@]}" "$back_to_reels"; do
+        click "$place"
+        sleep 0.3
+    done
+}
 
 experience() { grep -oE '"xp":[^,}]*' "$inventory"; }
-click_until_experience_is_not() { [[ $(experience) != "$2" ]] || { click "$1" && false; }; }
+spin_until_experience_is_not() {
+    [[ $(experience) != "$1" ]] && return
+    click "$spin"
+    for _ in {1..16}; do
+        [[ $(experience) != "$1" ]] && return
+        sleep 0.5
+    done
+    clear_the_machine
+    false
+}
 # Where the recording has got to, in bytes, at a whole frame.
 recorded() { echo $(($(stat -c %s "$recording") / 4 * 4)); }
 
@@ -78,14 +121,14 @@ echo "The spin: ${heard} dBFS RMS, the largest sample $heard_peak" >&2
 ((heard > -40)) || fail "the spin was not heard"
 ((heard_peak < 32767)) || fail "the spin clipped"
 
-# After a losing spin the machine may offer boosts, over the controls.
-click "$close_boost_store"
-sleep 0.5
+for _ in {1..4}; do
+    clear_the_machine
+done
 click "$mute"
 sleep 1
 before=$(recorded)
 settled=$(experience)
-eventually click_until_experience_is_not "$spin" "$settled"
+eventually spin_until_experience_is_not "$settled"
 sleep 1
 read -r muted muted_peak < <(level "$before" "$(recorded)")
 echo "The spin while muted: ${muted} dBFS RMS, the largest sample $muted_peak" >&2
