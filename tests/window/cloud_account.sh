@@ -75,13 +75,15 @@ wait 3
 tap embedSWF.selectableHudOptions.boosts_btn
 tap embedSWF.boostHud.boosts_btn
 where embedSWF.boostdialog.closebtn
+key menu
+where options_mc.exitbtn
 END
 )
-((${#places[@]} == 17)) || fail "the driver did not find the controls"
+((${#places[@]} == 18)) || fail "the driver did not find the controls"
 decline_social=${places[0]} cloud_account=${places[1]} close_sale=${places[2]} first_machine=${places[3]}
 leaderboards=${places[4]} close_leaderboards=${places[5]} exit_button=${places[6]} confirm_exit=${places[7]}
 close_machine_sale=${places[8]} play_now=${places[9]} spin=${places[10]} more_lines=${places[11]}
-picks=("${places[@]:12:3}") back_to_reels=${places[15]} close_boost_store=${places[16]}
+picks=("${places[@]:12:3}") back_to_reels=${places[15]} close_boost_store=${places[16]} options_exit=${places[17]}
 
 click_until_declined() { grep -q '"facebook":"1"' "$inventory" 2>/dev/null || { click "$decline_social" && false; }; }
 query() { sqlite3 -readonly "$database" "$1" 2>/dev/null; }
@@ -116,8 +118,9 @@ start_game() {
     eventually logged "server: the stand-in listens at https://127.0.0.1:"
 }
 
+# leave_game EXIT: leaves by that exit button, and confirms.
 leave_game() {
-    click "$exit_button"
+    click "$1"
     click "$confirm_exit"
     eventually has_ended
     wait "$game" || fail "the game ended with code $?"
@@ -148,9 +151,11 @@ eventually play_until_won
 eventually logged "spin.php: okay"
 sleep 3
 click "$close_boost_store"
-xdotool key Escape
+# The win may come with free spins or a bonus, which hold the player in the machine; the options menu leads out of any
+# screen.
+xdotool key Menu
 sleep 1
-leave_game
+leave_game "$options_exit"
 credits=$(query "SELECT credits FROM accounts")
 won=$(query "SELECT won FROM winnings WHERE board = 0")
 
@@ -167,7 +172,7 @@ eventually logged "tourney.php: okay"
 sleep 1
 [[ -z $picture ]] || import -window root "$picture"
 click "$close_leaderboards"
-leave_game
+leave_game "$exit_button"
 
 # The stand-in is a program of its own, which ends with the game even when the game is killed.
 start_game 3
