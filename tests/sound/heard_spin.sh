@@ -137,7 +137,6 @@ echo "The spin while muted: ${muted} dBFS RMS, the largest sample $muted_peak" >
 # The window system ends the program when its display goes away; the sound, still playing, must not crash it on the
 # way out. What that ending leaves unfreed is no fault of the game's.
 kill "$display_server"
-has_ended() { ! kill -0 "$game" 2>/dev/null; }
 eventually has_ended
 code=0
 wait "$game" || code=$?

@@ -40,6 +40,9 @@ log=$home/log
 logged() { grep -qE "$1" "$log" 2>/dev/null; }
 click_until_logged() { logged "$2" || { click "$1" && false; }; }
 
+# Whether the game that the test started, "$game", has ended.
+has_ended() { ! kill -0 "$game" 2>/dev/null; }
+
 start_display() {
     Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$home/display" 2>/dev/null &
     display_server=$!

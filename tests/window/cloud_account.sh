@@ -107,7 +107,6 @@ play_until_won() {
     done
     false
 }
-has_ended() { ! kill -0 "$game" 2>/dev/null; }
 
 start_display
 

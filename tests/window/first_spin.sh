@@ -36,8 +36,6 @@ END
 local_account=${places[0]} close_sale=${places[1]} first_machine=${places[2]}
 options_exit=${places[3]} confirm_exit=${places[4]} spin=${places[5]}
 
-has_ended() { ! kill -0 "$game" 2>/dev/null; }
-
 start_display
 "$zingaroo" 2>"$home/log" &
 game=$!
