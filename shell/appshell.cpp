@@ -39,10 +39,10 @@ struct appshell::Parts {
     ExitMenu exitMenu{shell, ads, purchases};
     ServerSettings serverSettings{shell};
     Leaderboards leaderboards{shell};
-    Social social{shell};
     StoredAccount account{shell};
     PasswordKeeper passwords{shell, account};
     LoginPanel loginPanel{shell, lobby};
+    Social social{shell, loginPanel};
     Login login{shell, {loginPanel, account, passwords, serverSettings, grants}};
     FirstRun firstRun{shell, login, account};
     DeviceKeys keys{shell, {exitMenu, launcher, login, loginPanel, pause}};

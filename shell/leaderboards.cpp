@@ -81,7 +81,7 @@ void Leaderboards::showtourneydata(const Board& board) {
     write("c11", reply["y" + rows + "c"].text());
     showOwnRow(ownRank.number() > rowCount && shell_.vars.theuser);
 
-    write("prizevalue", reply[std::string("s") + board.period + "p"].text());
+    write("prizevalue", reply[std::string("s") + board.period + "p"].text(), Lines::Many);
     write("timertxt", timeLeft(board));
 }
 

@@ -5,7 +5,7 @@
 namespace zingaroo {
 
 /// The dialog with the game server's hourly, daily and weekly boards. Each opening fetches all three; the server
-/// ranks them, and every value is shown as the text it arrives as, in its `plainText`.
+/// ranks them, and every value is shown as the text it arrives as, in its `plainText`: on one line, but for the prize.
 class Leaderboards {
 public:
     struct Board;
@@ -22,8 +22,8 @@ private:
     std::string timeLeft(const Board& board) const;
 
     Container& dialog() const { return shell_.screen.get("trndialog"); }
-    void write(std::string_view field, std::string_view text) {
-        dialog().get<TextField>(field).setText(plainText(text, LineFeeds::Kept));
+    void write(std::string_view field, std::string_view text, Lines lines = Lines::One) {
+        dialog().get<TextField>(field).setText(plainText(text, lines));
     }
 
     const ShellContext& shell_;

@@ -109,7 +109,8 @@ void Lobby::showTiles(bool show) {
 }
 
 void Lobby::onSwipe(Swipe swipe) {
-    if (shell_.flags.gamelevel != ScreenState::Lobby || shell_.flags.machineLoading)
+    if (shell_.flags.gamelevel != ScreenState::Lobby || shell_.flags.machineLoading ||
+        shell_.screen.isShown("trndialog"))
         return;
     if (swipe == Swipe::Right)
         turnTo(1);

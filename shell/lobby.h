@@ -25,6 +25,8 @@ public:
     /// Leaves the upgrade and sale dialogs as they are.
     void hideLobby();
 
+    /// Turns the page, also behind a dialog of the lobby, but not beneath the leaderboards, which cover the tiles as
+    /// the login panel does.
     void onSwipe(Swipe swipe);
 
 private:

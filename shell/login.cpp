@@ -47,8 +47,8 @@ void Login::resume() {
     recalling_ = true;
     parts_.passwords.recall([this](const std::string& password) {
         recalling_ = false;
-        if (shell_.screen.text("pwbox").text().empty())
-            shell_.screen.text("pwbox").setText(password);
+        if (parts_.panel.form().password.empty())
+            parts_.panel.fill(&LoginForm::password, password);
         if (std::exchange(shell_.flags.awaitingPassword, false))
             resumeCloud();
     });

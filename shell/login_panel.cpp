@@ -1,6 +1,12 @@
 #include "shell/login_panel.h"
 
 namespace zingaroo {
+namespace {
+
+constexpr std::pair<const char*, std::string LoginForm::*> fields[] = {
+    {"emailbox", &LoginForm::email}, {"userbox", &LoginForm::user}, {"pwbox", &LoginForm::password}};
+
+} // namespace
 
 void LoginPanel::setUp() {
     MainScreen& screen = shell_.screen;
@@ -25,7 +31,7 @@ void LoginPanel::gearclick() {
 }
 
 void LoginPanel::openWithMessage(std::string_view message) {
-    shell_.screen.text("errormsg").setText(plainText(message, LineFeeds::Kept));
+    shell_.screen.text("errormsg").setText(plainText(message, Lines::Many));
     if (shell_.flags.gamelevel != ScreenState::Login)
         gearclick();
 }
@@ -49,14 +55,24 @@ void LoginPanel::revealPassword(bool reveal) {
 }
 
 LoginForm LoginPanel::form() const {
-    const MainScreen& screen = shell_.screen;
-    return {screen.text("emailbox").text(), screen.text("userbox").text(), screen.text("pwbox").text()};
+    LoginForm form;
+    for (const auto& [name, entry] : fields) {
+        const std::string& shown = shell_.screen.text(name).text();
+        form.*entry = shown == plainText(filled_.*entry, Lines::One) ? filled_.*entry : shown;
+    }
+    return form;
 }
 
-void LoginPanel::fill(const LoginForm& form) {
-    shell_.screen.text("emailbox").setText(form.email);
-    shell_.screen.text("userbox").setText(form.user);
-    shell_.screen.text("pwbox").setText(form.password);
+void LoginPanel::fill(LoginForm form) {
+    filled_ = std::move(form);
+    for (const auto& [name, entry] : fields)
+        shell_.screen.text(name).setText(plainText(filled_.*entry, Lines::One));
+}
+
+void LoginPanel::fill(std::string LoginForm::*entry, std::string text) {
+    LoginForm filled = form();
+    filled.*entry = std::move(text);
+    fill(std::move(filled));
 }
 
 void LoginPanel::setBusy(bool busy) {

@@ -16,6 +16,9 @@ struct LoginForm {
 
 /// The screen behind the lobby's gear button, where the player changes accounts. The fields keep their texts while it
 /// is hidden, and every Cloud login sends what they hold.
+///
+/// What they are filled with, such as the name and password that a server issued, is shown in its `plainText`, and
+/// stands in the form for as long as the field shows just that: it is kept and sent exactly as it came.
 class LoginPanel {
 public:
     LoginPanel(const ShellContext& shell, Lobby& lobby) : shell_(shell), lobby_(lobby) {}
@@ -30,7 +33,9 @@ public:
     void close();
 
     LoginForm form() const;
-    void fill(const LoginForm& form);
+    void fill(LoginForm form);
+    /// One field, the others as they are.
+    void fill(std::string LoginForm::*entry, std::string text);
     /// While a request is under way the fields cannot be edited, and the progress indicator turns.
     void setBusy(bool busy);
 
@@ -41,6 +46,7 @@ private:
 
     const ShellContext& shell_;
     Lobby& lobby_;
+    LoginForm filled_;
 };
 
 } // namespace zingaroo

@@ -83,10 +83,12 @@ void ServerSettings::showNews(const Values& reply) {
     vars.newsbutton = reply["ob"].text();
 
     const Container& dialog = shell_.screen.get("newsdialog");
-    dialog.get<TextField>("newstitle").setText(plainText(*vars.newstitle, LineFeeds::Kept));
-    dialog.get<TextField>("newsbody").setText(plainText(*vars.newsbody, LineFeeds::Kept));
-    const std::string caption = plainText(*vars.newsbutton, LineFeeds::Kept);
-    dialog.get<TextField>("titletxt").setText(caption.empty() ? "OK" : caption);
+    dialog.get<TextField>("newstitle").setText(plainText(*vars.newstitle, Lines::One));
+    dialog.get<TextField>("newsbody").setText(plainText(*vars.newsbody, Lines::Many));
+    const std::string caption = plainText(*vars.newsbutton, Lines::One);
+    // A caption of nothing but line feeds would leave the button blank.
+    const bool blank = caption.find_first_not_of(' ') == std::string::npos;
+    dialog.get<TextField>("titletxt").setText(blank ? "OK" : caption);
     shell_.screen.showOnTop("newsdialog");
 }
 

@@ -82,7 +82,7 @@ void Social::getMeFacebook() {
 void Social::takeProfile(const SocialProfile& profile) {
     shell_.vars.fb_me = profile.id;
     if (!profile.email.empty())
-        shell_.screen.text("emailbox").setText(profile.email);
+        panel_.fill(&LoginForm::email, profile.email);
     if (!shell_.inventory.data().has("fb_me"))
         shell_.inventory.data().set("fb_me", profile.id);
     shell_.inventory.flush();

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "shell/shell_context.h"
+#include "shell/login_panel.h"
 
 namespace zingaroo {
 
 /// The social-network login. All the game wants of it is the profile's id and e-mail address, for a new Cloud account.
 class Social {
 public:
-    explicit Social(const ShellContext& shell) : shell_(shell) {}
+    Social(const ShellContext& shell, LoginPanel& panel) : shell_(shell), panel_(panel) {}
 
     /// Wires the login panel's button and the prompt. Until that is answered it shows at every start; after a yes,
     /// every start logs in by itself.
@@ -21,6 +21,7 @@ private:
     void takeProfile(const SocialProfile& profile);
 
     const ShellContext& shell_;
+    LoginPanel& panel_;
     bool facebookOnce = false; ///< The service has been initialised.
 };
 

@@ -84,8 +84,8 @@ Canvas lineDiagram(const Theme& theme, const PaylineArt& line) {
 }
 
 void addLines(const Studio& studio, Clip& clip) {
-    Container& page =
-        addPage(studio, clip, Lines, "25 Paylines", "Lines are read from the left. Level up to unlock them all");
+    Container& page = addPage(studio, clip, Lines, "25 Paylines",
+                              "3 or more in a row pay anywhere on a line.\nLevel up to unlock all 25");
     for (int index = 0; const PaylineArt& line : paylineArt) {
         const Rect tile = moved(cellOf(content, index, 9, 3, 5), index >= 18 ? (content.width + 5) / 9 : 0, 0);
         addWell(studio, page, tile);

@@ -14,25 +14,28 @@ bool continuesCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-bool isShown(char32_t character, LineFeeds lineFeeds) {
-    if (character == '\n')
-        return lineFeeds == LineFeeds::Kept;
+/// What the character is shown as, if anything.
+std::optional<char32_t> shownAs(char32_t character, Lines lines) {
+    constexpr char32_t lineSeparator = 0x2028;
+    constexpr char32_t paragraphSeparator = 0x2029;
+    if (character == '\n' || character == lineSeparator || character == paragraphSeparator)
+        return lines == Lines::Many ? '\n' : ' ';
     const bool control = character < 0x20 || (character >= 0x7F && character < 0xA0);
     const bool turnsDirection =
         (character >= 0x202A && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069);
-    return !control && !turnsDirection;
+    return control || turnsDirection ? std::nullopt : std::optional(character);
 }
 
 } // namespace
 
-std::string plainText(std::string_view text, LineFeeds lineFeeds) {
+std::string plainText(std::string_view text, Lines lines) {
     constexpr char32_t replacement = 0xFFFD;
     std::string plain;
     plain.reserve(text.size());
     while (!text.empty()) {
         if (const std::optional<char32_t> character = takeCharacter(text)) {
-            if (isShown(*character, lineFeeds))
-                appendCharacter(plain, *character);
+            if (const std::optional<char32_t> shown = shownAs(*character, lines))
+                appendCharacter(plain, *shown);
         } else {
             text.remove_prefix(1);
             appendCharacter(plain, replacement);
@@ -81,7 +84,7 @@ void TextField::setFocused(bool focused) {
 }
 
 void TextField::type(std::string_view text) {
-    const std::string printable = plainText(text, LineFeeds::Dropped);
+    const std::string printable = plainText(text, Lines::One);
     if (!caret_ || text_.size() + printable.size() > longestTypedText)
         return;
     text_.insert(*caret_, printable);

@@ -26,15 +26,19 @@ struct TextStyle {
     double depth = 0; ///< How far the letters are raised: the outline colour extends this far below them.
 };
 
-enum class LineFeeds { Kept, Dropped };
+/// Whether a field shows its text on several lines, or keeps to one.
+enum class Lines { One, Many };
 
 /// The text as it may be shown, whoever wrote it: without control characters, which would show as boxes, and without
 /// the characters that embed, override or isolate a direction of writing (U+202A to U+202E, U+2066 to U+2069), which
-/// can turn a whole title around. Line feeds stay if `lineFeeds` says so. Bytes that are no UTF-8 become U+FFFD.
+/// can turn a whole title around. Bytes that are no UTF-8 become U+FFFD.
+///
+/// A line feed, and the line and paragraph separators U+2028 and U+2029, which would end the line that is drawn and
+/// hide the rest, become line feeds where the field has `Lines::Many` and spaces where it keeps to `Lines::One`.
 ///
 /// Every other character stays: accents, emoji and their joiners, and right-to-left letters with the marks U+200E,
 /// U+200F and U+061C, which such text needs and which move no more than the spaces and signs beside them.
-std::string plainText(std::string_view text, LineFeeds lineFeeds);
+std::string plainText(std::string_view text, Lines lines);
 
 /// What a key does to the text being edited.
 enum class EditKey { Backspace, Delete, Left, Right, Home, End };

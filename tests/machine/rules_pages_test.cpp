@@ -1,9 +1,25 @@
+#include "runtime/display/text_field.h"
 #include "tests/machine/visit.h"
 
 namespace zingaroo::harness {
 namespace {
 
 using namespace testing;
+
+/// Every text that the open rules page shows, a line each.
+std::string wordsOn(const Visit& visit) {
+    std::string words;
+    const std::function<void(const DisplayObject&)> read = [&words, &read](const DisplayObject& object) {
+        if (const auto* field = dynamic_cast<const TextField*>(&object); field && field->shown())
+            words += field->text() + "\n";
+        if (const auto* container = dynamic_cast<const Container*>(&object)) {
+            for (const auto& child : container->children())
+                read(*child);
+        }
+    };
+    read(*visit.find("embedSWF.selected_info_page_rules"));
+    return words;
+}
 
 TEST(RulesPages, OpenByThemselvesOnTheFirstVisitOfEachMachine) {
     Visit visit;
@@ -31,6 +47,16 @@ TEST(RulesPages, TurnOneAtATimeAndCloseByEitherButton) {
         EXPECT_EQ(visit.shows("slotinfo_back_btn"), page > 2) << page;
     }
     EXPECT_FALSE(visit.reelsTurning());
+}
+
+TEST(RulesPages, SayThatARunPaysWhereverItLiesOnALine) {
+    LocalVisit visit;
+    visit.play("12333");
+    EXPECT_EQ(visit.number("txtwin"), 4);
+    visit.use("paytable_btn");
+    visit.use("slotinfo_next_btn", 2);
+    EXPECT_THAT(wordsOn(visit), AllOf(HasSubstr("25 Paylines"), HasSubstr("3 or more in a row pay anywhere on a line"),
+                                      Not(HasSubstr("from the left"))));
 }
 
 TEST(PayTablePage, PutsItsValuesInForceForTheRestOfTheVisit) {

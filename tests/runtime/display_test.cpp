@@ -219,13 +219,14 @@ TEST_F(EditingTest, KeysWorkOnWholeCharactersAndStopAtTheEnds) {
     }
 }
 
-TEST_F(EditingTest, TypingNeedsTheFocusAndTakesNeitherControlCharactersNorEndlessText) {
+TEST_F(EditingTest, TypingNeedsTheFocusKeepsToOneLineAndTakesNeitherControlCharactersNorEndlessText) {
     TextField& field = addField(0);
     field.type("unheard");
     tap({10, 10});
     field.type("a\tb\r\n\x7F");
+    field.type("c\u2028d\u2029");
     field.type(std::string(1000, 'x'));
-    EXPECT_EQ(field.text(), "ab");
+    EXPECT_EQ(field.text(), "ab c d ");
 }
 
 TEST(PlainText, DropsWhatShowsAsBoxesOrTurnsTheTextAroundAndKeepsEveryOtherCharacter) {
@@ -236,7 +237,6 @@ TEST(PlainText, DropsWhatShowsAsBoxesOrTurnsTheTextAroundAndKeepsEveryOtherChara
         {"\u05E9\u05DC\u05D5\u05DD \u200F(1)\u200E \u0645\u0631\u062D\u0628\u0627\u061C!",
          "שלום \u200F(1)\u200E مرحبا\u061C!"},
         {"Win\0\a\b\x1B[31m big\x7F\u0085\u009F"sv, "Win[31m big"},
-        {"a\tb\r\nc\vd\fe\nf", "ab\ncde\nf"},
         {"\u202EHello\u202C \u202A\u202B\u202Dx\u2066\u2067\u2068y\u2069", "Hello xy"},
         // Bytes that are no UTF-8 become a mark each, and never let a control character or a turn through.
         {"\xFFok\xC3", "\uFFFDok\uFFFD"},
@@ -245,9 +245,23 @@ TEST(PlainText, DropsWhatShowsAsBoxesOrTurnsTheTextAroundAndKeepsEveryOtherChara
         {"\u202Eend\xE2\x80", "end\uFFFD\uFFFD"},
         {"", ""},
     };
-    for (const auto& [text, shown] : cases)
-        EXPECT_EQ(plainText(text, LineFeeds::Kept), shown) << text;
-    EXPECT_EQ(plainText("one\ntwo", LineFeeds::Dropped), "onetwo");
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(plainText(text, Lines::Many), shown) << text;
+        EXPECT_EQ(plainText(text, Lines::One), shown) << text;
+    }
+}
+
+TEST(PlainText, BreaksLinesOnlyWhereTheFieldHasLinesAndLeavesASpaceElsewhere) {
+    // The line and paragraph separators would end the line that is drawn, and hide what follows.
+    const std::tuple<std::string_view, std::string_view, std::string_view> cases[] = {
+        {"Big\u2028News\u2029Today", "Big\nNews\nToday", "Big News Today"},
+        {"a\tb\r\nc\vd\fe\nf", "ab\ncde\nf", "ab cde f"},
+        {"\n\u2029", "\n\n", "  "},
+    };
+    for (const auto& [text, onLines, onOneLine] : cases) {
+        EXPECT_EQ(plainText(text, Lines::Many), onLines) << text;
+        EXPECT_EQ(plainText(text, Lines::One), onOneLine) << text;
+    }
 }
 
 TEST_F(EditingTest, TheFocusGoesRoundTheEditableFieldsOnShowAndLeavesWithThem) {

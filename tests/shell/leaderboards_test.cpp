@@ -53,15 +53,16 @@ TEST(Leaderboards, EachTabShowsItsPartOfTheReply) {
     }
 }
 
-TEST(Leaderboards, NamesAndValuesShowWithoutControlCharactersOrTurnsOfDirection) {
+TEST(Leaderboards, NamesAndValuesShowOnOneLineWithoutControlCharactersOrTurnsOfDirection) {
     Player player;
     player.startCloud();
-    openBoards(
-        player,
-        boardsReply({{"nh1", "\u202E\u2066Hal\u2069\u0008"}, {"ch1", "3\u00850\u00010"}, {"shp", "\u202DA cup"}}));
-    EXPECT_EQ(board(player), "Hourly Leaderboards|0h:42m:7s|Hal|300||1,5|#11|You|4|");
+    openBoards(player, boardsReply({{"nh1", "\u202E\u2066Hal\u2028Lee\u2069\u0008"},
+                                    {"ch1", "3\u00850\u00010"},
+                                    {"nh10", "Big\nTom"},
+                                    {"shp", "\u202DA cup\u2029for the\u2028best\n"}}));
+    EXPECT_EQ(board(player), "Hourly Leaderboards|0h:42m:7s|Hal Lee|300|Big Tom|1,5|#11|You|4|");
     player.press("prizesbtn");
-    EXPECT_EQ(player.text("prizevalue"), "A cup");
+    EXPECT_EQ(player.text("prizevalue"), "A cup\nfor the\nbest\n");
 }
 
 TEST(Leaderboards, TheWeeksLastDayIsCountedOut) {

@@ -31,7 +31,7 @@ TEST(Lobby, TheMeterShowsTheProgressThroughTheLevel) {
     }
 }
 
-TEST(Lobby, SwipesTurnThePagesWithoutWrappingAndBehindADialog) {
+TEST(Lobby, SwipesTurnThePagesWithoutWrappingAndBehindADialogButNotBeneathAPanel) {
     Player player;
     player.startLocal();
     player.press("exitbtn");
@@ -48,6 +48,15 @@ TEST(Lobby, SwipesTurnThePagesWithoutWrappingAndBehindADialog) {
     player.swipe(Swipe::Left);
     player.press("loginclosebtn");
     EXPECT_TRUE(player.shown("slot8btn"));
+
+    player.press("gotourney");
+    player.swipe(Swipe::Left);
+    player.press("prizesbtn");
+    player.swipe(Swipe::Left);
+    player.press("lclosebtn");
+    EXPECT_TRUE(player.shown("slot8btn"));
+    player.swipe(Swipe::Left);
+    EXPECT_TRUE(player.shown("slot9btn"));
 }
 
 TEST(Lobby, TheSaleIsOfferedOnceARun) {

@@ -42,6 +42,44 @@ TEST(CloudLogin, TheFirstChoiceCreatesAnAccountWhosePasswordOnlyTheKeyringKeeps)
     EXPECT_TRUE(pwbox.masked());
 }
 
+TEST(CloudLogin, AnIssuedNameAndPasswordShowPlainlyOnOneLineAndAreKeptAndSentAsIssued) {
+    const std::string user = "Lucky\u202EOtter\u0007\u2028Seven";
+    const std::string password = "pass\u2029word\u202E";
+    const Fields issued = {{"u", user}, {"p", password}};
+    Player player;
+    player.server.replies["mobilelogin.php"] = accountReply({{"msg", "new"}, {"u", user}, {"p", password}});
+    player.start();
+    player.press("shareemail.okaybtn");
+    player.wait(0);
+    EXPECT_EQ(player.stored("user"), user);
+    EXPECT_EQ(player.services.password, password);
+    player.press("gearbtn");
+    EXPECT_EQ(player.text("userbox"), "LuckyOtter Seven");
+    EXPECT_EQ(player.text("pwbox"), "pass word");
+    player.press("loginbtn");
+    EXPECT_EQ(lastSent(player, "mobilelogin.php"), issued);
+    player.wait(0);
+
+    player.press("gearbtn");
+    player.type("userbox", "Otter");
+    player.press("loginbtn");
+    EXPECT_EQ(lastSent(player, "mobilelogin.php"), (Fields{{"u", "Otter"}, {"p", password}}));
+
+    Player next;
+    next.put("gametype", static_cast<int>(AccountType::Cloud));
+    next.put("facebook", "1");
+    next.put("user", user);
+    next.services.password = password;
+    next.server.replies["mobilelogin.php"] = accountReply();
+    next.start();
+    EXPECT_EQ(lastSent(next, "mobilelogin.php"), issued);
+    next.wait(0);
+    next.press("saledialog.closebtn");
+    next.press("gearbtn");
+    EXPECT_EQ(next.text("userbox"), "LuckyOtter Seven");
+    EXPECT_EQ(next.text("pwbox"), "pass word");
+}
+
 TEST(CloudLogin, AsksForANewAccountUnlessBothNameAndPasswordAreTyped) {
     const std::tuple<const char*, const char*, Fields> cases[] = {{"bob", "hunter", {{"u", "bob"}, {"p", "hunter"}}},
                                                                   {"bob", "", newAccountForm},
@@ -92,6 +130,7 @@ TEST(CloudLogin, AFailureChangesNothing) {
     const std::pair<std::optional<std::string>, const char*> cases[] = {
         {R"({"r": "error", "msg": "Wrong password"})", "Error: Wrong password"},
         {R"({"r": "error", "msg": "\u202eWrong\u0007 password\u2066"})", "Error: Wrong password"},
+        {R"({"r": "error", "msg": "Wrong\u2028password\nor name"})", "Error: Wrong\npassword\nor name"},
         {"<html>", down},
         {accountReply({{"b5x", Value()}}), down},
         {accountReply({{"c", 1e17}}), down},

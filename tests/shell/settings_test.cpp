@@ -61,18 +61,31 @@ TEST(Settings, ReachOnlyTheNextMachineWhileTheirNewsShowsAtOnce) {
     EXPECT_FALSE(player.shown("newsdialog"));
 }
 
-TEST(Settings, TheNewsShowsWithoutControlCharactersOrTurnsOfDirection) {
-    Player player;
-    player.server.replies["sm.php"] = settingsReply({{"ot", "\u202EGrand opening\u202C\u0007"},
-                                                     {"om", "Caf\u00E9\t\u05E9\u05DC\u05D5\u05DD\r\n\u2067😀"},
-                                                     {"ob", "\u001B\u0001"}});
-    player.http.holding = true;
-    player.startLocal();
-    player.http.holding = false;
-    player.wait(0);
-    EXPECT_EQ(player.text("newstitle"), "Grand opening");
-    EXPECT_EQ(player.text("newsbody"), "Caf\u00E9\u05E9\u05DC\u05D5\u05DD\n😀");
-    EXPECT_EQ(player.text("newsdialog.titletxt"), "OK");
+TEST(Settings, TheNewsShowsWithoutControlCharactersOrTurnsOfDirectionAndBreaksLinesInItsTextAlone) {
+    struct News {
+        const char* title;
+        const char* text;
+        const char* button;
+    };
+    const std::pair<News, News> cases[] = {
+        {{"\u202EGrand opening\u202C\u0007", "Caf\u00E9\t\u05E9\u05DC\u05D5\u05DD\r\n\u2067😀", "\u001B\u0001"},
+         {"Grand opening", "Caf\u00E9\u05E9\u05DC\u05D5\u05DD\n😀", "OK"}},
+        {{"Big\u2028News\u2029Today", "Big\u2028News\u2029Today\nat six", "Got\nit"},
+         {"Big News Today", "Big\nNews\nToday\nat six", "Got it"}},
+        {{"Hello\n", "", "\u2028\n"}, {"Hello ", "", "OK"}},
+    };
+    for (const auto& [sent, shown] : cases) {
+        SCOPED_TRACE(sent.title);
+        Player player;
+        player.server.replies["sm.php"] = settingsReply({{"ot", sent.title}, {"om", sent.text}, {"ob", sent.button}});
+        player.http.holding = true;
+        player.startLocal();
+        player.http.holding = false;
+        player.wait(0);
+        EXPECT_EQ(player.text("newstitle"), shown.title);
+        EXPECT_EQ(player.text("newsbody"), shown.text);
+        EXPECT_EQ(player.text("newsdialog.titletxt"), shown.button);
+    }
 }
 
 TEST(Settings, AnOkayReplyCountsWhateverItLacksAndAnyOtherChangesNothing) {
