@@ -270,11 +270,12 @@ TEST_F(FileStoreTest, SetsAsideALinkToWhatHoldsNoRecordAndLeavesWhatItLeadsToAsI
              return outside / "link-1";
          }},
     };
+    const fs::path saved = FileStore::fileOf(data, "inventory");
     for (const auto& [kind, make] : targets) {
         SCOPED_TRACE(kind);
         const fs::path target = make();
         const auto asItWas = harness::fileTree(outside);
-        fs::create_symlink(target, FileStore::fileOf(data, "inventory"));
+        fs::create_symlink(target, saved);
         {
             FileStore linkedStore(data, log);
             Record& record = linkedStore.open("inventory");
@@ -283,7 +284,6 @@ TEST_F(FileStoreTest, SetsAsideALinkToWhatHoldsNoRecordAndLeavesWhatItLeadsToAsI
             record.flush();
         }
         EXPECT_EQ(harness::fileTree(outside), asItWas);
-        const fs::path saved = FileStore::fileOf(data, "inventory");
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(saved)));
         EXPECT_EQ(FileStore(data, log).open("inventory").data["coins"], Value(1));
         std::error_code noLink;
