@@ -10,7 +10,8 @@
 namespace zingaroo::platform {
 
 /// Stands in for the analytics service with a file of page paths, one per line. Nothing leaves the device. A file that
-/// cannot be read is renamed to "<name>.unreadable-1" (or the next free number) before new lines are written.
+/// cannot be read as such lines is renamed to "<name>.unreadable-1" (or the next free number) before new lines are
+/// written; so is a link to anything else than such a file, which it leaves as it is.
 class StandInAnalytics final : public Analytics {
 public:
     /// In bytes. The oldest lines make room for the newest.

@@ -15,7 +15,8 @@ enum class Durability {
 inline constexpr std::size_t largestFile = std::size_t{16} << 20;
 
 /// Gives the file the new bytes or leaves it as it was, whenever the program is killed. Makes its folder if need be.
-/// A symbolic link stays in place, and its target gets the bytes.
+/// A symbolic link stays in place, and the regular file that it leads to gets the bytes; a link to anything else, or
+/// to nothing, is refused, so that nothing is made, or put in the place of a folder, a device or a pipe, out there.
 ///
 /// A failure leaves nothing behind and puts the reason in `error`; more than `largestFile` bytes are refused, since
 /// they could not be read back. A kill at the very last step can leave the hidden file ".<name>.new", which the next
@@ -23,18 +24,17 @@ inline constexpr std::size_t largestFile = std::size_t{16} << 20;
 bool replaceFile(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr,
                  Durability durability = Durability::Synced);
 
-/// Fails for anything but a regular file of at most `largest` bytes. Never waits for a pipe or a device.
+/// Fails for anything but a regular file of at most `largest` bytes, and opens nothing else: never waits for a pipe nor
+/// wakes a device. A link that leads to nothing fails too, as its name is taken.
 FileContent readFile(const std::filesystem::path& path, std::size_t largest = largestFile);
 
-/// What `path` leads to through any symbolic links. It need not exist.
-std::filesystem::path followLinks(const std::filesystem::path& path);
-
-/// Renames what `path` leads to, so that nothing is ever saved over it, to "<name>.unreadable-1" or the next free
-/// number beside it. Gives the new name, or the reason in `error` (which is "no such file" if there was none).
+/// Renames the file at `path`, so that nothing is ever saved over it, to "<name>.unreadable-1" or the next free number
+/// beside it. A link is renamed itself, in its own folder, and what it leads to stays as it is. Gives the new name, or
+/// the reason in `error` (which is "no such file" if there was none).
 std::filesystem::path setAside(const std::filesystem::path& path, std::error_code& error);
 
-/// Leaves a second name for what `path` leads to, in the same manner, while the file stays where it is. The copy
-/// costs nothing where the file system can give a file two names.
+/// Leaves a second name beside `path` for the file that it leads to, in the same manner, while the file stays where
+/// it is. The copy costs nothing where the file system can give a file two names.
 std::filesystem::path keepCopyAside(const std::filesystem::path& path, std::error_code& error);
 
 } // namespace zingaroo::platform

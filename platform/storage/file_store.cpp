@@ -2,6 +2,8 @@
 
 #include "runtime/data/json.h"
 
+#include <optional>
+
 namespace zingaroo::platform {
 namespace {
 
@@ -26,21 +28,42 @@ public:
     void noteRepair() override { repaired_ = true; }
 
 private:
-    void load() {
+    /// Why the file holds no record, if it exists and holds none. `values` gets the record that it holds.
+    std::optional<std::string> unreadable(Values& values) const {
         const FileContent content = readFile(file_);
         if (content.status == FileContent::Status::Missing)
-            return;
-        const bool wasRead = content.status == FileContent::Status::Read;
-        if (auto values = wasRead ? readJsonObject(content.text) : std::nullopt) {
-            data = saved_ = *std::move(values);
-            return;
+            return std::nullopt;
+        if (content.status == FileContent::Status::Failed)
+            return content.text;
+        if (auto read = readJsonObject(content.text)) {
+            values = *std::move(read);
+            return std::nullopt;
         }
-        report("cannot be read (" + (wasRead ? "Not a JSON object" : content.text) + "); the record starts empty");
-        setAsideUnreadable();
+        return "Not a JSON object";
+    }
+
+    void load() {
+        if (const std::optional<std::string> reason = unreadable(saved_)) {
+            report("cannot be read (" + *reason + "); the record starts empty");
+            setAsideUnreadable();
+        }
+        data = saved_;
+    }
+
+    /// A link that led to a record may have been turned to something else since, and only a record is saved over.
+    bool stillLeadsToARecord() {
+        if (std::error_code ignored; !fs::is_symlink(fs::symlink_status(file_, ignored)))
+            return true;
+        Values found;
+        const std::optional<std::string> reason = unreadable(found);
+        if (!reason)
+            return true;
+        report("now leads to what cannot be read (" + *reason + ")");
+        return setAsideUnreadable();
     }
 
     bool save() {
-        if ((unreadableInPlace_ && !setAsideUnreadable()) || (repaired_ && !keepAsItWas()))
+        if ((unreadableInPlace_ && !setAsideUnreadable()) || !stillLeadsToARecord() || (repaired_ && !keepAsItWas()))
             return false;
         // Written without indentation, so that a record that could be read can be written again at the same size.
         const std::string bytes = writeJsonObject(data) + '\n';

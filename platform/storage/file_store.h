@@ -10,13 +10,14 @@
 namespace zingaroo::platform {
 
 /// Keeps each record as a JSON file in one folder, which is made at the first save. A record that is a symbolic
-/// link is saved to the link's target.
+/// link to a record is saved to the link's target.
 ///
 /// A flush replaces the file atomically, and writes nothing if nothing has changed. A file that cannot be read is
 /// never overwritten: it is renamed to "<name>.json.unreadable-1" (or the next free number), and until that succeeds
-/// the record is not saved. A record with a repaired value is kept under such a name, whole, before the save that
-/// drops the old value. A record too large to be read back is not saved; the file keeps its last save. All of this
-/// goes to the log.
+/// the record is not saved. A link to anything but a record is renamed so itself, and what it leads to is left as
+/// it is; the record is then saved in the link's place. A record with a repaired value is kept under such a name,
+/// whole, before the save that drops the old value. A record too large to be read back is not saved; the file keeps its
+/// last save. All of this goes to the log.
 class FileStore final : public LocalStore {
 public:
     FileStore(std::filesystem::path directory, Log& log, Durability durability = Durability::Synced);

@@ -3,15 +3,20 @@
 #include "platform/storage/instance_lock.h"
 #include "platform/storage/user_folders.h"
 #include "runtime/data/json.h"
+#include "tests/harness/file_tree.h"
 #include "tests/harness/full_disk.h"
 #include "tests/platform/fixtures.h"
 
 #include <gmock/gmock.h>
 
 #include <pwd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 
 #include <csignal>
+#include <cstring>
 
 namespace zingaroo::platform {
 namespace {
@@ -183,34 +188,111 @@ TEST_F(FileStoreTest, SavesWhateverAKilledSaveLeftBehind) {
     EXPECT_THAT(log.lines, IsEmpty());
 }
 
-TEST_F(FileStoreTest, SavesARecordThatIsALinkToItsTarget) {
-    const fs::path elsewhere = folder.path / "elsewhere";
-    const fs::path target = elsewhere / "kept.json";
-    ASSERT_TRUE(replaceFile(target, R"({"coins": 7})"));
-    fs::create_directories(folder.path / "data");
+TEST_F(FileStoreTest, SavesARecordThatIsALinkToItsTargetWhileItLeadsToOne) {
     const fs::path data = folder.path / "data";
-    fs::create_symlink("../elsewhere/kept.json", FileStore::fileOf(data, "inventory"));
-    const auto linked = [&] { return fs::is_symlink(FileStore::fileOf(data, "inventory")); };
-    {
-        FileStore linkedStore(data, log);
-        Record& record = linkedStore.open("inventory");
-        EXPECT_EQ(record.data["coins"], Value(7));
-        record.data.set("coins", 8);
-        record.flush();
-    }
-    EXPECT_TRUE(linked());
-    EXPECT_EQ(readJsonObject(readFile(target).text).value()["coins"], Value(8));
-
-    // A damaged target is set aside where it is, and the link then leads to the next save.
-    ASSERT_TRUE(replaceFile(target, "damaged"));
+    const fs::path elsewhere = folder.path / "elsewhere";
+    ASSERT_TRUE(replaceFile(elsewhere / "kept.json", R"({"coins": 7})"));
+    ASSERT_TRUE(replaceFile(elsewhere / "notes.txt", "buy milk\n"));
+    fs::create_directories(data);
+    const fs::path link = FileStore::fileOf(data, "inventory");
+    fs::create_symlink("../elsewhere/kept.json", link);
     FileStore linkedStore(data, log);
     Record& record = linkedStore.open("inventory");
+    EXPECT_EQ(record.data["coins"], Value(7));
+    record.noteRepair();
+    record.data.set("coins", 8);
+    record.flush();
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(readJsonObject(readFile(elsewhere / "kept.json").text).value()["coins"], Value(8));
+    EXPECT_EQ(readFile(data / "inventory.json.unreadable-1").text, R"({"coins": 7})") << "kept beside the link";
+    EXPECT_THAT(harness::fileTree(elsewhere), testing::SizeIs(2)) << "nothing new out there";
+
+    // Turned to what holds no record while the game runs.
+    fs::remove(link);
+    fs::create_symlink("../elsewhere/notes.txt", link);
+    const auto asItWas = harness::fileTree(elsewhere);
     record.data.set("coins", 9);
     record.flush();
-    EXPECT_TRUE(linked());
-    EXPECT_EQ(readFile(elsewhere / "kept.json.unreadable-1").text, "damaged");
+    EXPECT_EQ(harness::fileTree(elsewhere), asItWas);
+    std::error_code noLink;
+    EXPECT_EQ(fs::read_symlink(data / "inventory.json.unreadable-2", noLink), "../elsewhere/notes.txt");
+    EXPECT_FALSE(fs::is_symlink(link));
     EXPECT_EQ(FileStore(data, log).open("inventory").data["coins"], Value(9));
-    EXPECT_THAT(folder.names(), ElementsAre("data", "elsewhere"));
+}
+
+TEST_F(FileStoreTest, SetsAsideALinkToWhatHoldsNoRecordAndLeavesWhatItLeadsToAsItWas) {
+    const fs::path data = folder.path / "data";
+    const fs::path outside = folder.path / "outside";
+    fs::create_directories(data);
+    fs::create_directories(outside / "photos");
+    ASSERT_TRUE(replaceFile(outside / "photos/a.jpg", "\xFF\xD8 a photo"));
+    ASSERT_TRUE(replaceFile(outside / "kept.json", R"({"coins": 7})"));
+    // Each makes what the record's link leads to, and gives its name.
+    const std::pair<const char*, std::function<fs::path()>> targets[] = {
+        {"a text of the player's",
+         [&] {
+             EXPECT_TRUE(replaceFile(outside / "notes.txt", "buy milk\n"));
+             return outside / "notes.txt";
+         }},
+        {"a folder", [&] { return outside / "photos"; }},
+        {"a device",
+         [&] {
+             // A copy of the null device. Only root may make one, and for others this is a link to nothing.
+             ::mknod((outside / "null").c_str(), S_IFCHR | 0666, makedev(1, 3));
+             return outside / "null";
+         }},
+        {"a pipe",
+         [&] {
+             EXPECT_EQ(::mkfifo((outside / "pipe").c_str(), 0600), 0);
+             return outside / "pipe";
+         }},
+        {"a socket",
+         [&] {
+             sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+             std::strncpy(address.sun_path, (outside / "socket").c_str(), sizeof address.sun_path - 1);
+             const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             EXPECT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+             ::close(listener);
+             return outside / "socket";
+         }},
+        {"nothing", [&] { return outside / "gone/inventory.json"; }},
+        {"a loop",
+         [&] {
+             fs::create_symlink("loop-b", outside / "loop-a");
+             fs::create_symlink("loop-a", outside / "loop-b");
+             return outside / "loop-a";
+         }},
+        {"a record past more links than the system follows",
+         [&] {
+             fs::create_symlink("kept.json", outside / "link-45");
+             for (int link = 44; link > 0; --link)
+                 fs::create_symlink("link-" + std::to_string(link + 1), outside / ("link-" + std::to_string(link)));
+             return outside / "link-1";
+         }},
+    };
+    const fs::path saved = FileStore::fileOf(data, "inventory");
+    for (const auto& [kind, make] : targets) {
+        SCOPED_TRACE(kind);
+        const fs::path target = make();
+        const auto asItWas = harness::fileTree(outside);
+        fs::create_symlink(target, saved);
+        {
+            FileStore linkedStore(data, log);
+            Record& record = linkedStore.open("inventory");
+            EXPECT_EQ(record.data, Values());
+            record.data.set("coins", 1);
+            record.flush();
+        }
+        EXPECT_EQ(harness::fileTree(outside), asItWas);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(saved)));
+        EXPECT_EQ(FileStore(data, log).open("inventory").data["coins"], Value(1));
+        std::error_code noLink;
+        EXPECT_EQ(fs::read_symlink(data / "inventory.json.unreadable-1", noLink), target);
+        EXPECT_THAT(log.lines, Contains(HasSubstr("was set aside as inventory.json.unreadable-1")));
+        fs::remove_all(data);
+        fs::create_directories(data);
+        log.lines.clear();
+    }
 }
 
 TEST_F(FileStoreTest, KeepsTheRecordAsItWasBeforeASaveDropsARepairedValue) {
@@ -336,6 +418,29 @@ TEST(FolderDocuments, TellsMissingFromUnreadableAndStaysInItsFolder) {
         EXPECT_EQ(documents.read(path).status, FileContent::Status::Failed) << path;
     }
     EXPECT_THAT(folder.names(), ElementsAre("Documents"));
+}
+
+TEST(FolderDocuments, WritesThroughALinkOnlyToAFile) {
+    const ScratchFolder folder;
+    RecordingLog log;
+    const fs::path outside = folder.path / "outside";
+    const fs::path link = folder.path / "Documents/maker/prefs.xml";
+    ASSERT_TRUE(replaceFile(outside / "prefs.xml", "<old/>"));
+    fs::create_directories(outside / "photos");
+    fs::create_directories(link.parent_path());
+    fs::create_symlink(outside / "prefs.xml", link);
+    FolderDocuments documents(folder.path / "Documents", log);
+    EXPECT_TRUE(documents.write("maker/prefs.xml", "<new/>"));
+    EXPECT_EQ(readFile(outside / "prefs.xml").text, "<new/>");
+
+    const auto asItWas = harness::fileTree(outside);
+    for (const fs::path& target : {outside / "photos", outside / "gone/prefs.xml"}) {
+        fs::remove(link);
+        fs::create_symlink(target, link);
+        EXPECT_EQ(documents.read("maker/prefs.xml").status, FileContent::Status::Failed) << target;
+        EXPECT_FALSE(documents.write("maker/prefs.xml", "<new/>")) << target;
+    }
+    EXPECT_EQ(harness::fileTree(outside), asItWas);
 }
 
 } // namespace

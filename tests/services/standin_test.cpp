@@ -8,6 +8,7 @@
 #include "runtime/display/button.h"
 #include "runtime/display/stage.h"
 #include "runtime/display/text_field.h"
+#include "tests/harness/file_tree.h"
 #include "tests/harness/full_disk.h"
 #include "tests/services/fakes.h"
 #include "tests/services/sandbox.h"
@@ -272,13 +273,38 @@ TEST_F(PageViews, SetAsideAFileThatCannotBeReadAndWriteTheirOwn) {
 }
 
 TEST_F(PageViews, AreWrittenThroughALinkToItsTarget) {
-    create_directory(folder.path() / "elsewhere");
+    ASSERT_TRUE(replaceFile(folder.path() / "elsewhere/kept", "/old\n"));
     create_symlink("elsewhere/kept", file);
-    ASSERT_TRUE(replaceFile(file, "/old\n"));
     analytics->trackPageView("/new");
     analytics->stopTracking();
     EXPECT_TRUE(is_symlink(file));
     EXPECT_EQ(readFile(folder.path() / "elsewhere/kept").text, "/old\n/new\n");
+}
+
+TEST_F(PageViews, SetAsideALinkToWhatHoldsNoPageViewsAndLeaveWhatItLeadsToAsItWas) {
+    const std::filesystem::path outside = folder.path() / "outside";
+    create_directory(outside);
+    std::string book;
+    for (int line = 0; book.size() < 3'300'000; ++line)
+        book += numbered("Line ", line) + " of a book that is no log of pages.\n";
+    ASSERT_TRUE(replaceFile(outside / "book.txt", book));
+    ASSERT_TRUE(replaceFile(outside / "notes.txt", "buy milk\n"));
+    const std::filesystem::path targets[] = {outside / "book.txt", outside / "notes.txt", outside / "gone/pages"};
+    for (int number = 1; const std::filesystem::path& target : targets) {
+        SCOPED_TRACE(target);
+        const auto asItWas = harness::fileTree(outside);
+        create_symlink(target, file);
+        analytics->trackPageView(numbered("/", number));
+        scheduler.advance(20);
+        EXPECT_EQ(harness::fileTree(outside), asItWas);
+        EXPECT_TRUE(is_regular_file(symlink_status(file)));
+        EXPECT_EQ(readFile(file).text, numbered("/", number) + "\n");
+        const std::string aside = numbered("pages.unreadable-", number++);
+        std::error_code noLink;
+        EXPECT_EQ(read_symlink(folder.path() / aside, noLink), target);
+        EXPECT_THAT(log.lines, testing::Contains(HasSubstr("they were set aside as " + aside)));
+        remove(file);
+    }
 }
 
 } // namespace
