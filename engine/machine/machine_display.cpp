@@ -51,6 +51,8 @@ void MachineDisplay::buildReelsAndHud(const Hosts& hosts) {
     }
     selected_reels_holder = placed(wrapper, "selected_reels_holder",
                                    factories.get_reels_holder(hosts.reels, hosts.random, hosts.plines3d), {72, 106});
+    placed(wrapper, "notices", notices);
+    notices->setTouchable(false);
     selectableHudOptions = placed<hud>(
         wrapper, "selectableHudOptions",
         complexHud ? factories.get_hud(hosts.hudReadOuts) : factories.get_hudsm(hosts.hudReadOuts), hudPosition);

@@ -73,6 +73,9 @@ public:
     std::shared_ptr<Clip> selectedBackground;
     std::shared_ptr<Clip> selectedLogo;
     std::shared_ptr<reels_holder> selected_reels_holder;
+    /// What the main screen shows over a machine: above the reels, beneath every screen and dialog of the machine.
+    /// It is there from the start, so that a notice may be put in it before `build`.
+    const std::shared_ptr<Container> notices = std::make_shared<Container>();
     std::shared_ptr<hud> selectableHudOptions;
     std::shared_ptr<info_page_rules> selected_info_page_rules;
 
