@@ -129,6 +129,9 @@ TEST(StoredValues, TheNoticeOfAFailedSaveLiesBeneathTheMachinesScreensAndDialogs
         visit.playGameOut();
         visit.pressContinue();
 
+        visit.use("paytable_btn");
+        EXPECT_THAT(coveredByTheNotice(visit), IsEmpty()) << "over the pay table";
+        visit.use("paytable_btn");
         visit.chooseBoost("boosts_btn");
         EXPECT_THAT(coveredByTheNotice(visit), IsEmpty()) << "over the boost store";
         visit.use("boostdialog.closebtn");
