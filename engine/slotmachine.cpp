@@ -179,6 +179,10 @@ void slotmachine::swipeSpin() {
         parts_->spinCycle.setSpin();
 }
 
+Container& slotmachine::notices() const {
+    return *parts_->display.notices;
+}
+
 bool slotmachine::reelsTurning() const {
     return parts_->spinCycle.reelsTurning();
 }

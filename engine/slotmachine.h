@@ -41,6 +41,8 @@ public:
     void playPauseMusic();
     /// Acts as the spin button, if that is enabled.
     void swipeSpin();
+    /// Where the main screen's notices lie over the machine: above the reels, beneath its screens and dialogs.
+    Container& notices() const;
 
     /// From a spin's charge until its settlement.
     bool reelsTurning() const;

@@ -3,11 +3,6 @@
 #include "runtime/display/text_field.h"
 
 namespace zingaroo {
-namespace {
-
-constexpr int lastLevelWithOffer = 16;
-
-} // namespace
 
 leveldialogmc::leveldialogmc(const ArtSource& source, std::function<int()> level)
     : LibraryClip(source, "leveldialogmc") {

@@ -7,6 +7,9 @@ namespace zingaroo {
 /// The level-up dialog. It rests on one of three views; the machine serves its buttons.
 class leveldialogmc final : public LibraryClip {
 public:
+    /// The unlocked-machine view, with PLAY NOW!, comes up to this level; above it the dialog only congratulates.
+    static constexpr int lastLevelWithOffer = 16;
+
     /// `level` gives the player's level at the moment it is asked.
     leveldialogmc(const ArtSource& source, std::function<int()> level);
 

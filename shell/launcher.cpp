@@ -1,5 +1,7 @@
 #include "shell/launcher.h"
 
+#include "shell/save_notice.h"
+
 namespace zingaroo {
 namespace {
 
@@ -35,7 +37,7 @@ void Launcher::setupEmbedSWF() {
     machine.onSwipe = [this](Swipe swipe) { onSwipeGame(swipe); };
     parts_.lobby.hideLobby();
     shell_.flags.gamelevel = ScreenState::Machine;
-    shell_.screen.get<Clip>("savenotice").gotoAndStop("machine");
+    placeSaveNotice(shell_);
 
     machine.onFrame3();
     machine.onFrame4();
@@ -82,7 +84,7 @@ void Launcher::closeSlot() {
 
 void Launcher::freeSlot() {
     shell_.screen.container().removeChild(*std::exchange(shell_.vars.embedSWF, nullptr));
-    shell_.screen.get<Clip>("savenotice").gotoAndStop("lobby");
+    placeSaveNotice(shell_);
     gcset(0.25);
 }
 

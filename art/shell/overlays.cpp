@@ -57,13 +57,13 @@ void drawSaveNotice(const Studio& studio, Clip& notice, const Rect& frame, int s
 
 /// Frame "lobby" lies on the carpet between the lobby's foot buttons, above the small print and below the retry
 /// dialog, where it hides nothing of the lobby or of the login panel. Frame "machine" lies across the top of the reel
-/// frame, on either HUD, where it hides no control.
+/// frame, on either HUD, clear of the home button, where it hides no control.
 void addSaveNotice(const Studio& studio, Container& screen) {
     Clip& notice = addClip(studio, screen, "savenotice", 2);
     // Play goes on beneath it.
     notice.setTouchable(false);
     drawSaveNotice(studio, notice, {240, 526, 320, 30}, 1);
-    drawSaveNotice(studio, notice, {240, 90, 320, 30}, 2);
+    drawSaveNotice(studio, notice, {252, 90, 296, 30}, 2);
     notice.setLabel("lobby", 1);
     notice.setLabel("machine", 2);
     notice.stop();

@@ -38,6 +38,10 @@ void BonusRound::startWaitingBonus() {
 
 void BonusRound::enter(const BonusStart& start) {
     inbonus_ = true;
+    // The game takes the screen, which a store left open would hide: one opened while the reels turned, or before the
+    // reply that brought a level-up.
+    machine_.display.closeStores();
+    machine_.boosts.closePanel();
     machine_.display.selected_info_page_rules->close();
     machine_.display.enterbonus->enter(start);
 }

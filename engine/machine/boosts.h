@@ -31,6 +31,11 @@ public:
     UsedUnits takeUsedUnits() { return std::exchange(used_, {}); }
     /// Writes the units owned on the panel, which a purchase may change while it shows.
     void showCounts();
+    /// If it is open.
+    void closePanel() {
+        if (display_.boostHud->parent())
+            boosthudcloseclick();
+    }
 
 private:
     void showBoostsDialog();

@@ -31,12 +31,13 @@ void LevelDisplay::celebrate(int level) {
 
 void LevelDisplay::lvlokaybtnclick() {
     const int level = context_.vars.levelOrFirst();
-    if (announcesMachine(level) && !bonusUnderWay_()) {
+    // PLAY NOW! would throw away the level-up's match game, so that offer waits until the game is played and paid.
+    const bool offersPlayNow = announcesMachine(level) && level <= leveldialogmc::lastLevelWithOffer;
+    if (announcesMachine(level) && !(offersPlayNow && bonusUnderWay_())) {
         offerMachine();
     } else {
-        // Out of the way of the level-up's match game, which is played and paid before the machine is offered.
         display_.setVisible(display_.leveldialog, false);
-        offerWaits_ = announcesMachine(level);
+        offerWaits_ = offersPlayNow;
     }
     context_._parent.levelUp(level);
 }

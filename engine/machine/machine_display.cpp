@@ -1,5 +1,7 @@
 #include "engine/machine/machine_display.h"
 
+#include <algorithm>
+
 namespace zingaroo {
 namespace {
 
@@ -49,6 +51,8 @@ void MachineDisplay::buildReelsAndHud(const Hosts& hosts) {
     }
     selected_reels_holder = placed(wrapper, "selected_reels_holder",
                                    factories.get_reels_holder(hosts.reels, hosts.random, hosts.plines3d), {72, 106});
+    placed(wrapper, "notices", notices);
+    notices->setTouchable(false);
     selectableHudOptions = placed<hud>(
         wrapper, "selectableHudOptions",
         complexHud ? factories.get_hud(hosts.hudReadOuts) : factories.get_hudsm(hosts.hudReadOuts), hudPosition);
@@ -110,6 +114,16 @@ void MachineDisplay::closeOnTap(const std::shared_ptr<Clip>& dialog, std::string
         if (andThen)
             andThen();
     };
+}
+
+bool MachineDisplay::holdsPlay() const {
+    return std::ranges::any_of(std::array{buydialog, boostdialog, saledialog, boostHud, retry_dialog},
+                               [](const auto& dialog) { return dialog->parent() != nullptr; });
+}
+
+void MachineDisplay::closeStores() {
+    for (const auto& dialog : {buydialog, boostdialog, saledialog})
+        setVisible(dialog, false);
 }
 
 Clip& MachineDisplay::muteMc() const {

@@ -34,6 +34,12 @@ public:
     /// Makes a tap on the dialog's control close the dialog, and then do `andThen`.
     void closeOnTap(const std::shared_ptr<Clip>& dialog, std::string_view control, std::function<void()> andThen = {});
 
+    /// Whether a store, an offer or the retry dialog is open, beneath which no spin starts: what it won would be
+    /// hidden, and a Cloud account's spin would count nowhere while its reports fail.
+    bool holdsPlay() const;
+    /// Closes the coin store, the boost store and the sale dialog.
+    void closeStores();
+
     // What lies in different places with the large and the small HUD.
     Clip& muteMc() const;
     Container& storeBar() const;
@@ -67,6 +73,9 @@ public:
     std::shared_ptr<Clip> selectedBackground;
     std::shared_ptr<Clip> selectedLogo;
     std::shared_ptr<reels_holder> selected_reels_holder;
+    /// What the main screen shows over a machine: above the reels, beneath every screen and dialog of the machine.
+    /// It is there from the start, so that a notice may be put in it before `build`.
+    const std::shared_ptr<Container> notices = std::make_shared<Container>();
     std::shared_ptr<hud> selectableHudOptions;
     std::shared_ptr<info_page_rules> selected_info_page_rules;
 

@@ -37,6 +37,8 @@ void SpinCycle::setMaxBet() {
 
 /// Any credit above 0 will do, even one below the bet.
 bool SpinCycle::passGate() {
+    if (machine_.display.holdsPlay())
+        return false;
     machine_.winShow.hideDialogs();
     const Credits credit = machine_.balance.creditValue();
     if (credit == 0)
@@ -48,9 +50,15 @@ bool SpinCycle::passGate() {
 }
 
 void SpinCycle::spinstart() {
-    if (std::exchange(reelsTurning_, true))
-        return;
     MachineDisplay& display = machine_.display;
+    if (reelsTurning_)
+        return;
+    // Free spins start by themselves, but like the player they wait while a store or the retry dialog is open.
+    if (freeSpinsLeft() && display.holdsPlay()) {
+        display.autospin->startDelay();
+        return;
+    }
+    reelsTurning_ = true;
     context_._parent.gcset(0.95);
     // A delay still running would start a second spin over this one.
     display.autospin->cancelDelay();
@@ -190,7 +198,9 @@ void SpinCycle::returnToPlayer() {
     machine_.lock.enableAll(betValueCalculated_);
     if (win == 0)
         showMessage("Click Spin");
-    if (context_.device.random.randomRange(1, boostOfferOdds) == 1 && machine_.balance.winValue() == 0)
+    // Never over a bonus that the report has just started.
+    if (context_.device.random.randomRange(1, boostOfferOdds) == 1 && machine_.balance.winValue() == 0 &&
+        !machine_.bonusRound.underWay())
         machine_.boostStore.openOn(BoostKind::Times5);
     context_._parent.gcset(0.25);
     if (returned_)

@@ -110,6 +110,29 @@ TEST(RetryDialog, ReloadsTheAccountInsteadOfRepeatingTheReport) {
     EXPECT_THAT(visit.server.requestsTo("spin.php"), SizeIs(1));
 }
 
+TEST(RetryDialog, HoldsEverySpinUntilTheAccountIsReloaded) {
+    CloudVisit visit;
+    visit.server.replies.erase("spin.php");
+    visit.play(threeOnes);
+    visit.wait(0);
+    ASSERT_TRUE(visit.shows("retry_dialog"));
+    visit.script(threeOnes);
+    visit.use("spin_btn");
+    visit.use("betmax_btn");
+    visit.swipe(Swipe::Down);
+    visit.wait(1);
+    EXPECT_FALSE(visit.reelsTurning());
+    EXPECT_EQ(visit.number("txtcredits"), 1002);
+    EXPECT_THAT(visit.server.requestsTo("spin.php"), SizeIs(1));
+    EXPECT_TRUE(visit.canReach("embedSWF.gohome"));
+
+    visit.use("retry_dialog.retrybtn");
+    visit.wait(0);
+    EXPECT_FALSE(visit.shows("retry_dialog"));
+    visit.use("spin_btn");
+    EXPECT_TRUE(visit.reelsTurning());
+}
+
 TEST(CloudBonus, TheHourlyOneIsPaidOnlyByAGoodReply) {
     CloudVisit visit;
     for (const std::string& refusal :

@@ -63,13 +63,20 @@ TEST(LevelDialog, SaysWhatIsUnlockedAndGoesOnByTheLevel) {
     constexpr const char* both = "You have unlocked a higher bet and more lines!";
     constexpr const char* bet = "You have unlocked a higher bet!";
     constexpr int gone = 0;
+    // PLAY NOW! would throw the match game away, so only that offer waits for the game's end. The empty view is closed
+    // to play the game.
     const struct {
         int level;
         const char* text;
-        int frameAfterOkay;
-    } cases[] = {{2, both, gone}, {9, both, 72},   {10, bet, gone},  {15, bet, 72},  {18, bet, 163},
-                 {48, bet, 163},  {51, bet, gone}, {100, bet, gone}, {101, "", gone}};
-    for (const auto& [level, text, frameAfterOkay] : cases) {
+        int frameAtOkay;
+        int frameAfterGame;
+    } cases[] = {{2, both, gone, gone}, {9, both, gone, 72},    {10, bet, gone, gone},
+                 {15, bet, gone, 72},   {18, bet, 163, gone},   {48, bet, 163, gone},
+                 {51, bet, gone, gone}, {100, bet, gone, gone}, {101, "", gone, gone}};
+    const auto frameNow = [](const Visit& visit) {
+        return visit.shows("leveldialog") ? visit.frameOf("leveldialog") : gone;
+    };
+    for (const auto& [level, text, frameAtOkay, frameAfterGame] : cases) {
         SCOPED_TRACE(level);
         // Just enough for one level-up, so that the match game's own report brings no second one.
         LocalVisit visit({{"l", level - 1}, {"xp", static_cast<double>(nextLevel(level - 1))}});
@@ -78,17 +85,19 @@ TEST(LevelDialog, SaysWhatIsUnlockedAndGoesOnByTheLevel) {
         EXPECT_EQ(visit.reads("leveldialog.leveluptext"), text);
         visit.takeEvents();
 
-        // Out of the way of the match game, after which the dialog goes on.
         visit.use("leveldialog.okaybtn");
-        EXPECT_FALSE(visit.shows("leveldialog"));
-        EXPECT_THAT(visit.take("page"), ElementsAre(numbered("/mobile/levelup/", level, "/502")));
+        EXPECT_EQ(frameNow(visit), frameAtOkay);
+        EXPECT_THAT(visit.events, Contains(Event{"page", numbered("/mobile/levelup/", level, "/502")}).Times(1));
+        EXPECT_THAT(visit.take("sound"), Contains("levelupsnd").Times(frameAtOkay == gone ? 0 : 1));
+        if (frameAtOkay != gone)
+            visit.use("leveldialog.closebtn");
         visit.awaitGame();
         visit.playGameOut();
         visit.pressContinue();
-        EXPECT_EQ(visit.shows("leveldialog") ? visit.frameOf("leveldialog") : gone, frameAfterOkay);
-        EXPECT_EQ(visit.shows("leveldialog.playnow"), frameAfterOkay == 72);
+        EXPECT_EQ(frameNow(visit), frameAfterGame);
+        EXPECT_EQ(visit.shows("leveldialog.playnow"), frameAfterGame == 72);
         EXPECT_FALSE(visit.shows("leveldialog.okaybtn"));
-        EXPECT_THAT(visit.events, Contains(Event{"sound", "levelupsnd"}).Times(frameAfterOkay == gone ? 0 : 1));
+        EXPECT_THAT(visit.events, Contains(Event{"sound", "levelupsnd"}).Times(frameAfterGame == 72 ? 1 : 0));
     }
 }
 

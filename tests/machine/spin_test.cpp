@@ -1,3 +1,4 @@
+#include "engine/rules/levels.h"
 #include "tests/machine/visit.h"
 
 #include <set>
@@ -55,6 +56,20 @@ TEST(Spin, OffersFiveFoldBoostsNowAndThenButOnlyAfterALoss) {
         visit.closeMachineDialogs();
     }
     EXPECT_THAT(offers, AllOf(Ge(2), Le(22)));
+}
+
+TEST(Spin, OffersNoBoostsOverTheMatchGameThatItsLevelUpStarts) {
+    // A run whose first losing spin ends with the offer.
+    const GameOptions offering = {.seed = 8};
+    {
+        LocalVisit visit({}, offering);
+        visit.spin(onLine1(nothing));
+        ASSERT_TRUE(visit.shows("boostdialog"));
+    }
+    LocalVisit visit({{"xp", static_cast<double>(nextLevel(1))}}, offering);
+    visit.spin(onLine1(nothing));
+    EXPECT_TRUE(visit.shows("leveldialog"));
+    EXPECT_FALSE(visit.shows("boostdialog"));
 }
 
 TEST(Spin, ResultsOutlastARestartButTheBetAndTheJackpotDoNot) {

@@ -91,5 +91,60 @@ TEST(OutOfCredits, ThePagesOwnBarOpensTheStoreQuietlyAndShowsNoSale) {
     EXPECT_THAT(visit.takeEvents(), IsEmpty());
 }
 
+TEST(Stores, NoSpinStartsBeneathOne) {
+    const struct {
+        std::vector<const char*> opening;
+        std::vector<const char*> closing;
+    } stores[] = {
+        {{"buycoins.buybtn"}, {"buydialog.closebtn"}},
+        {{"buycoins.salebtn"}, {"saledialog.closebtn"}},
+        {{"selectableHudOptions.boosts_btn"}, {"boostHud.closebtn"}},
+        {{"selectableHudOptions.boosts_btn", "boostHud.boosts_btn"}, {"boostdialog.closebtn", "boostHud.closebtn"}},
+    };
+    for (const ScreenSize size : {ScreenSize{1024, 768}, smallScreen}) {
+        for (const auto& [opening, closing] : stores) {
+            SCOPED_TRACE(std::string(opening.back()) + " at " + std::to_string(size.height));
+            LocalVisit visit({}, {.size = size});
+            for (const char* control : opening)
+                visit.use(control);
+            visit.script(threePicks);
+            for (const char* button : {"spin_btn", "betmax_btn"}) {
+                if (visit.canReach(std::string("embedSWF.") + button))
+                    visit.use(button);
+            }
+            visit.swipe(Swipe::Down);
+            visit.wait(1);
+            EXPECT_FALSE(visit.reelsTurning());
+            EXPECT_EQ(visit.number("txtcredits"), 500);
+
+            for (const char* control : closing)
+                visit.use(control);
+            visit.use("spin_btn");
+            EXPECT_TRUE(visit.reelsTurning());
+        }
+    }
+}
+
+TEST(Stores, GiveWayToABonusThatStartsMeanwhile) {
+    LocalVisit visit;
+    visit.startSpin(threePicks);
+    visit.use("buycoins.buybtn");
+    visit.finishSpin();
+    EXPECT_FALSE(visit.shows("buydialog"));
+    visit.runUntil([&] { return visit.shows("bonus_game_pick_item"); });
+}
+
+TEST(Stores, FreeSpinsWaitWhileOneIsOpen) {
+    LocalVisit visit;
+    visit.play(fourFreeSpins);
+    visit.use("buycoins.buybtn");
+    visit.wait(10);
+    EXPECT_EQ(visit.reads("txtmessage"), "You won 4 FREE SPINS!");
+
+    visit.use("buydialog.closebtn");
+    visit.finishSpin();
+    EXPECT_EQ(visit.reads("txtmessage"), "FREE SPINS REMAINING: 3");
+}
+
 } // namespace
 } // namespace zingaroo::harness

@@ -1,3 +1,4 @@
+#include "engine/rules/levels.h"
 #include "platform/storage/atomic_file.h"
 #include "runtime/data/json.h"
 #include "runtime/display/button.h"
@@ -19,14 +20,16 @@ bool meet(const Rect& one, const Rect& other) {
 }
 
 /// The texts, the controls and the logo that the save notice lies over: what is painted before it and meets it.
-/// A dialog painted after it may cover it.
+/// A dialog or a screen painted after it may cover it.
 std::vector<std::string> coveredByTheNotice(const Player& player) {
     const DisplayObject& notice = *player.find("savenotice");
     const Rect place = onStage(notice);
     std::vector<std::string> covered;
+    bool reached = false;
     const std::function<void(const DisplayObject&, const std::string&)> visit = [&](const DisplayObject& object,
                                                                                     const std::string& path) {
-        if (!object.visible())
+        reached = reached || &object == &notice;
+        if (reached || !object.visible() || !object.present())
             return;
         const bool marked =
             dynamic_cast<const TextField*>(&object) || dynamic_cast<const Button*>(&object) || object.name() == "logo";
@@ -37,11 +40,10 @@ std::vector<std::string> coveredByTheNotice(const Player& player) {
                 visit(*child, path + "." + child->name());
         }
     };
-    for (const auto& element : notice.parent()->children()) {
-        if (element.get() == &notice)
-            break;
-        visit(*element, element->name());
-    }
+    const DisplayObject* screen = &notice;
+    while (screen->parent())
+        screen = screen->parent();
+    visit(*screen, screen->name());
     return covered;
 }
 
@@ -110,6 +112,42 @@ TEST(StoredValues, AFailedSaveIsToldOfUntilASaveWorksAgainAndPlayGoesOn) {
         visit.play(threeOnes);
         EXPECT_FALSE(visit.shown("savenotice"));
         EXPECT_EQ(visit.stored("credits"), Value(504));
+    }
+}
+
+TEST(StoredValues, TheNoticeOfAFailedSaveLiesBeneathTheMachinesScreensAndDialogs) {
+    for (const ScreenSize size : {ScreenSize{1024, 768}, smallScreen}) {
+        SCOPED_TRACE(size.height);
+        LocalVisit visit({{"xp", static_cast<double>(nextLevel(1))}}, {.size = size});
+        const FullDisk full;
+        visit.play(threeOnes);
+        ASSERT_TRUE(visit.shown("savenotice"));
+        EXPECT_THAT(coveredByTheNotice(visit), IsEmpty()) << "over the level dialog";
+        visit.use("leveldialog.okaybtn");
+        visit.awaitGame();
+        EXPECT_THAT(coveredByTheNotice(visit), IsEmpty()) << "over the match game";
+        visit.playGameOut();
+        visit.pressContinue();
+
+        visit.use("paytable_btn");
+        EXPECT_THAT(coveredByTheNotice(visit), IsEmpty()) << "over the pay table";
+        visit.use("paytable_btn");
+        visit.chooseBoost("boosts_btn");
+        EXPECT_THAT(coveredByTheNotice(visit), IsEmpty()) << "over the boost store";
+        visit.use("boostdialog.closebtn");
+        visit.use("boostHud.closebtn");
+        visit.play(threeOnes);
+        EXPECT_THAT(visit.winDialogs(), Not(IsEmpty()));
+        EXPECT_THAT(coveredByTheNotice(visit), IsEmpty()) << "over a win dialog";
+
+        visit.startSpin(threePicks);
+        visit.finishSpin();
+        visit.use("gohome");
+        ASSERT_TRUE(visit.shows("leavedialog"));
+        EXPECT_THAT(coveredByTheNotice(visit), IsEmpty()) << "over the question before leaving a bonus";
+        visit.use("leavedialog.closebtn");
+        visit.awaitGame();
+        EXPECT_THAT(coveredByTheNotice(visit), IsEmpty()) << "over the pick game";
     }
 }
 

@@ -111,6 +111,8 @@ eventually click_until_stored "$local_account" '"gametype":1'
 click "$close_sale"
 click "$first_machine"
 eventually stored '"runonce1":1'
+# The machine announces the new player's first sale, and spins only once that is closed.
+click "$close_machine_sale"
 
 # Only a settled spin earns experience. The reels, the music under them and the stops all sound before that.
 before=$(recorded)
