@@ -27,6 +27,8 @@ constexpr ConnectionLimits limits{
     // Room for a few hundred connections that one program holds open, with the game's few beside them. One that is
     // being read costs a socket and some 40 KiB.
     .mostOpen = 1024,
+    // As many as there were workers when they handshook too, so that a flood of handshakes is carried as before.
+    .loopCount = 4,
     .workerCount = 4,
 };
 

@@ -16,8 +16,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <map>
+#include <set>
 #include <stdexcept>
 
 namespace zingaroo::server {
@@ -28,10 +31,8 @@ constexpr std::chrono::seconds grace(1);
 /// Files that the process needs besides its connections: the database and its journal, the certificate, the standard
 /// streams, and the loop's own.
 constexpr rlim_t otherFiles = 64;
-/// So that a burst of new connections does not keep the loop from those already open.
-constexpr int acceptedPerTurn = 16;
 constexpr int chunksPerTurn = 16;
-/// While no connection can be taken, for want of files, the listening socket is asked again this often.
+/// While no connection can be taken for want of files, and none can make room, the listening socket waits this long.
 constexpr std::chrono::milliseconds acceptRetry(100);
 
 // Beyond any connection's number.
@@ -70,40 +71,183 @@ std::size_t filesAllowed(std::size_t wanted) {
 
 } // namespace
 
+/// One thread's connections.
+class OpenConnections::Loop {
+public:
+    Loop(OpenConnections& owner, SSL_CTX& context, const ConnectionLimits& limits, std::size_t share)
+        : owner_(owner), context_(context), limits_(limits), share_(share),
+          loop_(checked(epoll_create1(EPOLL_CLOEXEC), "wait for connections")),
+          wakeUp_(checked(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "wait for answers")) {
+        // Each connection wakes one of the loops that are waiting, rather than all of them.
+        watchFor(loop_, EPOLL_CTL_ADD, owner_.listening_, EPOLLIN | EPOLLEXCLUSIVE, listeningKey);
+        watchFor(loop_, EPOLL_CTL_ADD, wakeUp_, EPOLLIN, wakeUpKey);
+    }
+    Loop(const Loop&) = delete;
+    Loop& operator=(const Loop&) = delete;
+
+    ~Loop() {
+        if (thread_.joinable())
+            stop();
+        for (const auto& [id, connection] : connections_)
+            close(connection.socket);
+        connections_.clear();
+        for (const int socket : arrivals_)
+            close(socket);
+        close(wakeUp_);
+        close(loop_);
+    }
+
+    void start() {
+        thread_ = std::thread([this] { run(); });
+    }
+
+    /// Ends the thread, leaving the connections as they are.
+    void stop() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake();
+        thread_.join();
+    }
+
+    /// From a worker.
+    void answer(Id id, std::string text) {
+        {
+            const std::lock_guard lock(mutex_);
+            answers_.emplace_back(id, std::move(text));
+        }
+        wake();
+    }
+
+    /// A connection that another loop has accepted.
+    void take(int socket) {
+        {
+            const std::lock_guard lock(mutex_);
+            arrivals_.push_back(socket);
+        }
+        wake();
+    }
+
+    /// Read by the other loops.
+    std::size_t openCount() const { return openCount_; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    enum class Stage { Handshake, Request, Serving, Answer, Drain };
+
+    struct Connection {
+        Connection(int descriptor, std::unique_ptr<SSL, void (*)(SSL*)> session)
+            : socket(descriptor), tls(std::move(session)) {}
+
+        int socket;
+        std::unique_ptr<SSL, void (*)(SSL*)> tls;
+        Stage stage = Stage::Handshake;
+        Clock::time_point due;
+        std::string received;
+        std::string answer;
+        std::size_t sent = 0;
+        std::uint32_t events = 0; ///< What the loop waits for on its socket.
+    };
+
+    void wake() {
+        const std::uint64_t one = 1;
+        ::write(wakeUp_, &one, sizeof one);
+    }
+
+    void run();
+    void accept();
+    void advance(Id id, Connection& connection);
+    void handshake(Id id, Connection& connection);
+    void read(Id id, Connection& connection);
+    void write(Id id, Connection& connection);
+    void drain(Id id, Connection& connection);
+    void expire(Id id, Connection& connection);
+    void takeWork();
+    void adopt(int socket);
+    void startAnswer(Id id, Connection& connection, std::string answer);
+    void setDue(Id id, Connection& connection, Clock::time_point due);
+    void waitFor(Id id, Connection& connection, std::uint32_t events);
+    /// After a failed TLS call: waits for what OpenSSL needs, or ends the connection.
+    void waitOrEnd(Id id, Connection& connection, int result);
+    void end(Id id);
+    bool makeRoom();
+
+    OpenConnections& owner_;
+    SSL_CTX& context_;
+    const ConnectionLimits& limits_;
+    const std::size_t share_; ///< Of the connections that may be open.
+    bool accepting_ = true;
+    Clock::time_point acceptAgain_;
+    const int loop_;   ///< epoll
+    const int wakeUp_; ///< eventfd: answers are ready, or stop.
+
+    Id nextId_ = 1;
+    std::map<Id, Connection> connections_;
+    std::atomic<std::size_t> openCount_ = 0;
+    std::set<std::pair<Clock::time_point, Id>> dues_;
+
+    std::mutex mutex_;
+    std::vector<std::pair<Id, std::string>> answers_;
+    std::vector<int> arrivals_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
 OpenConnections::OpenConnections(int listening, SSL_CTX& context, ConnectionLimits limits, Serve serve)
-    : limits_(limits), serve_(std::move(serve)), context_(context), listening_(listening),
-      loop_(checked(epoll_create1(EPOLL_CLOEXEC), "wait for connections")),
-      wakeUp_(checked(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "wait for answers")),
-      mostOpen_(filesAllowed(limits.mostOpen)) {
-    if (fcntl(listening_, F_SETFL, fcntl(listening_, F_GETFL) | O_NONBLOCK) != 0)
+    : limits_(limits), serve_(std::move(serve)), listening_(listening) {
+    if (fcntl(listening_, F_SETFL, fcntl(listening_, F_GETFL) | O_NONBLOCK) != 0) {
+        close(listening_);
         throw std::runtime_error("the server cannot accept connections");
-    watchFor(loop_, EPOLL_CTL_ADD, listening_, EPOLLIN, listeningKey);
-    watchFor(loop_, EPOLL_CTL_ADD, wakeUp_, EPOLLIN, wakeUpKey);
+    }
+    const std::size_t share = std::max<std::size_t>(filesAllowed(limits_.mostOpen) / limits_.loopCount, 1);
+    for (std::size_t i = 0; i < limits_.loopCount; ++i)
+        loops_.push_back(std::make_unique<Loop>(*this, context, limits_, share));
+    // Each loop looks at all of them.
+    for (const auto& loop : loops_)
+        loop->start();
     for (std::size_t i = 0; i < limits_.workerCount; ++i)
         workers_.emplace_back([this] { work(); });
-    thread_ = std::thread([this] { run(); });
 }
 
 OpenConnections::~OpenConnections() {
+    for (const auto& loop : loops_)
+        loop->stop();
     {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
     requested_.notify_all();
-    const std::uint64_t one = 1;
-    ::write(wakeUp_, &one, sizeof one);
-    thread_.join();
     for (std::thread& worker : workers_)
         worker.join();
-    for (const auto& [id, connection] : connections_)
-        close(connection.socket);
-    connections_.clear();
-    close(wakeUp_);
-    close(loop_);
+    loops_.clear();
     close(listening_);
 }
 
-void OpenConnections::run() {
+void OpenConnections::submit(Request request) {
+    {
+        const std::lock_guard lock(mutex_);
+        requests_.push_back(std::move(request));
+    }
+    requested_.notify_one();
+}
+
+void OpenConnections::work() {
+    blockSignals();
+    for (;;) {
+        std::unique_lock lock(mutex_);
+        requested_.wait(lock, [this] { return stopping_ || !requests_.empty(); });
+        if (stopping_)
+            return;
+        Request request = std::move(requests_.front());
+        requests_.pop_front();
+        lock.unlock();
+        request.loop->answer(request.connection, serve_(std::move(request.text)));
+    }
+}
+
+void OpenConnections::Loop::run() {
     blockSignals();
     std::array<epoll_event, 64> events{};
     for (;;) {
@@ -111,9 +255,9 @@ void OpenConnections::run() {
             const Id id = dues_.begin()->second;
             expire(id, connections_.at(id));
         }
-        if (!accepting_ && connections_.size() < mostOpen_) {
+        if (!accepting_ && Clock::now() >= acceptAgain_) {
             accepting_ = true;
-            watchFor(loop_, EPOLL_CTL_ADD, listening_, EPOLLIN, listeningKey);
+            watchFor(loop_, EPOLL_CTL_ADD, owner_.listening_, EPOLLIN | EPOLLEXCLUSIVE, listeningKey);
         }
 
         int timeout = accepting_ ? -1 : static_cast<int>(acceptRetry.count());
@@ -123,8 +267,6 @@ void OpenConnections::run() {
             timeout = timeout < 0 ? dueIn : std::min(timeout, dueIn);
         }
         const int ready = epoll_wait(loop_, events.data(), static_cast<int>(events.size()), timeout);
-        if (!accepting_ && ready == 0)
-            mostOpen_ = std::min(filesAllowed(limits_.mostOpen), connections_.size() + 1);
         for (int i = 0; i < ready; ++i) {
             const std::uint64_t key = events[static_cast<std::size_t>(i)].data.u64;
             if (key == listeningKey) {
@@ -134,7 +276,7 @@ void OpenConnections::run() {
                 ::read(wakeUp_, &count, sizeof count);
                 if (const std::lock_guard lock(mutex_); stopping_)
                     return;
-                takeAnswers();
+                takeWork();
             } else if (const auto found = connections_.find(key); found != connections_.end()) {
                 advance(key, found->second);
             }
@@ -142,37 +284,44 @@ void OpenConnections::run() {
     }
 }
 
-void OpenConnections::accept() {
-    for (int taken = 0; taken < acceptedPerTurn; ++taken) {
-        if (connections_.size() >= mostOpen_ && !makeRoom()) {
-            // Until a connection ends, or the files allow more.
-            accepting_ = false;
-            epoll_ctl(loop_, EPOLL_CTL_DEL, listening_, nullptr);
-            return;
-        }
-        const int socket = accept4(listening_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (socket < 0 && (errno == EMFILE || errno == ENFILE)) {
-            // The system allows fewer files than were counted on.
-            mostOpen_ = connections_.size();
-            continue;
-        }
-        if (socket < 0)
-            return;
-        const int on = 1;
-        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(&context_), SSL_free);
-        if (!tls || SSL_set_fd(tls.get(), socket) != 1) {
-            close(socket);
-            continue;
-        }
-        const Id id = nextId_++;
-        Connection& connection = connections_.try_emplace(id, socket, std::move(tls)).first->second;
-        setDue(id, connection, Clock::now() + limits_.deadline);
-        handshake(id, connection);
+void OpenConnections::Loop::accept() {
+    const int socket = accept4(owner_.listening_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (socket < 0 && (errno == EMFILE || errno == ENFILE) && !makeRoom()) {
+        // The system allows fewer files than were counted on, and every connection here is being answered.
+        accepting_ = false;
+        acceptAgain_ = Clock::now() + acceptRetry;
+        epoll_ctl(loop_, EPOLL_CTL_DEL, owner_.listening_, nullptr);
     }
+    if (socket < 0)
+        return;
+    // Whichever loop was waiting accepts, and the one with the fewest connections carries it, so that each has room
+    // for its share of those that one client holds open.
+    Loop* carrier = this;
+    for (const auto& loop : owner_.loops_)
+        if (loop->openCount() < carrier->openCount())
+            carrier = loop.get();
+    if (carrier == this)
+        adopt(socket);
+    else
+        carrier->take(socket);
 }
 
-bool OpenConnections::makeRoom() {
+void OpenConnections::Loop::adopt(int socket) {
+    std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(&context_), SSL_free);
+    if ((connections_.size() >= share_ && !makeRoom()) || !tls || SSL_set_fd(tls.get(), socket) != 1) {
+        close(socket);
+        return;
+    }
+    const int on = 1;
+    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    const Id id = nextId_++;
+    Connection& connection = connections_.try_emplace(id, socket, std::move(tls)).first->second;
+    openCount_ = connections_.size();
+    setDue(id, connection, Clock::now() + limits_.deadline);
+    handshake(id, connection);
+}
+
+bool OpenConnections::Loop::makeRoom() {
     for (const auto& [due, id] : dues_) {
         const Stage stage = connections_.at(id).stage;
         if (stage == Stage::Handshake || stage == Stage::Request || stage == Stage::Drain) {
@@ -183,7 +332,7 @@ bool OpenConnections::makeRoom() {
     return false;
 }
 
-void OpenConnections::advance(Id id, Connection& connection) {
+void OpenConnections::Loop::advance(Id id, Connection& connection) {
     ERR_clear_error();
     switch (connection.stage) {
     case Stage::Handshake: return handshake(id, connection);
@@ -194,7 +343,7 @@ void OpenConnections::advance(Id id, Connection& connection) {
     }
 }
 
-void OpenConnections::handshake(Id id, Connection& connection) {
+void OpenConnections::Loop::handshake(Id id, Connection& connection) {
     const int result = SSL_accept(connection.tls.get());
     if (result != 1)
         return waitOrEnd(id, connection, result);
@@ -202,7 +351,7 @@ void OpenConnections::handshake(Id id, Connection& connection) {
     read(id, connection);
 }
 
-void OpenConnections::read(Id id, Connection& connection) {
+void OpenConnections::Loop::read(Id id, Connection& connection) {
     for (int chunk = 0; chunk < chunksPerTurn; ++chunk) {
         std::array<char, 4096> data{};
         std::size_t size = 0;
@@ -222,12 +371,8 @@ void OpenConnections::read(Id id, Connection& connection) {
             // Neither its client nor its deadline can end it now: the server answers what it has read.
             dues_.erase({connection.due, id});
             waitFor(id, connection, 0);
-            {
-                const std::lock_guard lock(mutex_);
-                requests_.emplace_back(id, std::move(connection.received));
-            }
+            owner_.submit({.loop = this, .connection = id, .text = std::move(connection.received)});
             connection.received = {};
-            requested_.notify_one();
             return;
         }
         if (connection.received.size() > limits_.mostReceived) {
@@ -238,7 +383,7 @@ void OpenConnections::read(Id id, Connection& connection) {
     // More may be waiting, and the loop comes back for it once the others have had their turn.
 }
 
-void OpenConnections::write(Id id, Connection& connection) {
+void OpenConnections::Loop::write(Id id, Connection& connection) {
     while (connection.sent < connection.answer.size()) {
         std::size_t size = 0;
         const int result = SSL_write_ex(connection.tls.get(), connection.answer.data() + connection.sent,
@@ -256,7 +401,7 @@ void OpenConnections::write(Id id, Connection& connection) {
     drain(id, connection);
 }
 
-void OpenConnections::drain(Id id, Connection& connection) {
+void OpenConnections::Loop::drain(Id id, Connection& connection) {
     for (int chunk = 0; chunk < chunksPerTurn; ++chunk) {
         std::array<char, 4096> dropped{};
         const ssize_t size = recv(connection.socket, dropped.data(), dropped.size(), 0);
@@ -267,19 +412,23 @@ void OpenConnections::drain(Id id, Connection& connection) {
     }
 }
 
-void OpenConnections::expire(Id id, Connection& connection) {
+void OpenConnections::Loop::expire(Id id, Connection& connection) {
     if (connection.stage != Stage::Request)
         return end(id);
     startAnswer(id, connection, std::string(badRequest));
     write(id, connection);
 }
 
-void OpenConnections::takeAnswers() {
+void OpenConnections::Loop::takeWork() {
+    std::vector<int> arrivals;
     std::vector<std::pair<Id, std::string>> answers;
     {
         const std::lock_guard lock(mutex_);
+        arrivals.swap(arrivals_);
         answers.swap(answers_);
     }
+    for (const int socket : arrivals)
+        adopt(socket);
     for (auto& [id, answer] : answers) {
         Connection& connection = connections_.at(id);
         startAnswer(id, connection, std::move(answer));
@@ -287,7 +436,7 @@ void OpenConnections::takeAnswers() {
     }
 }
 
-void OpenConnections::startAnswer(Id id, Connection& connection, std::string answer) {
+void OpenConnections::Loop::startAnswer(Id id, Connection& connection, std::string answer) {
     connection.stage = Stage::Answer;
     connection.received = {};
     connection.answer = std::move(answer);
@@ -295,13 +444,13 @@ void OpenConnections::startAnswer(Id id, Connection& connection, std::string ans
     setDue(id, connection, Clock::now() + limits_.deadline);
 }
 
-void OpenConnections::setDue(Id id, Connection& connection, Clock::time_point due) {
+void OpenConnections::Loop::setDue(Id id, Connection& connection, Clock::time_point due) {
     dues_.erase({connection.due, id});
     connection.due = due;
     dues_.emplace(due, id);
 }
 
-void OpenConnections::waitFor(Id id, Connection& connection, std::uint32_t events) {
+void OpenConnections::Loop::waitFor(Id id, Connection& connection, std::uint32_t events) {
     if (events == connection.events)
         return;
     // A socket that the loop waits nothing of is left out: its client's hanging up would wake the loop again and again.
@@ -312,7 +461,7 @@ void OpenConnections::waitFor(Id id, Connection& connection, std::uint32_t event
     connection.events = events;
 }
 
-void OpenConnections::waitOrEnd(Id id, Connection& connection, int result) {
+void OpenConnections::Loop::waitOrEnd(Id id, Connection& connection, int result) {
     switch (SSL_get_error(connection.tls.get(), result)) {
     case SSL_ERROR_WANT_READ: return waitFor(id, connection, EPOLLIN);
     case SSL_ERROR_WANT_WRITE: return waitFor(id, connection, EPOLLOUT);
@@ -320,30 +469,12 @@ void OpenConnections::waitOrEnd(Id id, Connection& connection, int result) {
     }
 }
 
-void OpenConnections::end(Id id) {
+void OpenConnections::Loop::end(Id id) {
     const auto found = connections_.find(id);
     dues_.erase({found->second.due, id});
     close(found->second.socket);
     connections_.erase(found);
-}
-
-void OpenConnections::work() {
-    blockSignals();
-    for (;;) {
-        std::unique_lock lock(mutex_);
-        requested_.wait(lock, [this] { return stopping_ || !requests_.empty(); });
-        if (stopping_)
-            return;
-        auto [id, request] = std::move(requests_.front());
-        requests_.pop_front();
-        lock.unlock();
-        std::string answer = serve_(std::move(request));
-        lock.lock();
-        answers_.emplace_back(id, std::move(answer));
-        lock.unlock();
-        const std::uint64_t one = 1;
-        ::write(wakeUp_, &one, sizeof one);
-    }
+    openCount_ = connections_.size();
 }
 
 } // namespace zingaroo::server

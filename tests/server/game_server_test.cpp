@@ -358,7 +358,11 @@ TEST(OpenConnectionsTest, LetsTheOldestUnreadConnectionGoWhenANewOneFindsThemAll
         // A deadline longer than the client waits, so that only making room can serve it.
         const OpenConnections connections(
             listening, *tls,
-            {.deadline = std::chrono::minutes(1), .mostReceived = 1024, .mostOpen = 16, .workerCount = 1},
+            {.deadline = std::chrono::minutes(1),
+             .mostReceived = 1024,
+             .mostOpen = 16,
+             .loopCount = 1,
+             .workerCount = 1},
             [](const std::string&) { return std::string("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"); });
         std::vector<std::unique_ptr<SilentClient>> silent;
         for (int i = 0; i < 40; ++i)
