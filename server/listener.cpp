@@ -23,7 +23,7 @@ constexpr ConnectionLimits limits{
     // For the whole of a request's sending, from its accept: on loopback, a request takes milliseconds.
     .deadline = std::chrono::seconds(5),
     // Everything that a client may send, headers and body. The game's requests send well under 1 KiB of headers.
-    .mostReceived = 16 * 1024 + Form::maxSize,
+    .mostReceived = std::size_t{16} * 1024 + Form::maxSize,
     // Room for a few hundred connections that one program holds open, with the game's few beside them. One that is
     // being read costs a socket and some 40 KiB.
     .mostOpen = 1024,

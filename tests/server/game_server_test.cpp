@@ -89,6 +89,14 @@ private:
     std::unique_ptr<SSL, decltype(&SSL_free)> tls_{SSL_new(context_.get()), SSL_free};
 };
 
+std::vector<std::unique_ptr<SilentClient>> silentClients(int port, int count) {
+    std::vector<std::unique_ptr<SilentClient>> clients;
+    clients.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        clients.push_back(std::make_unique<SilentClient>("127.0.0.1", port));
+    return clients;
+}
+
 /// Whether the server has closed the connection, without waiting for it.
 bool closedByServer(int descriptor) {
     pollfd ready{.fd = descriptor, .events = POLLIN, .revents = 0};
@@ -232,10 +240,8 @@ TEST_F(GameServerTest, CutsOffRequestsThatTrickleAndServesTheNext) {
 }
 
 TEST_F(GameServerTest, ClosesEachSilentConnectionByItsDeadlineFromItsAccept) {
-    // Many more than there are workers, all accepted at once.
-    std::vector<std::unique_ptr<SilentClient>> silent;
-    for (int i = 0; i < 200; ++i)
-        silent.push_back(std::make_unique<SilentClient>("127.0.0.1", server->port()));
+    // Many more than the server has threads, all accepted at once.
+    const auto silent = silentClients(server->port(), 200);
     std::size_t closed = 0;
     // The deadline is 5 seconds; this leaves room for a loaded machine, not for a second round of them.
     for (const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(9);
@@ -252,9 +258,7 @@ TEST_F(GameServerTest, ServesWhileAFewHundredSilentConnectionsAreHeldOpen) {
     std::atomic<int> held = 0;
     // One program that keeps its connections open, and opens another for each that the server closes.
     std::thread holder([&, port = server->port()] {
-        std::vector<std::unique_ptr<SilentClient>> silent;
-        for (int i = 0; i < 300; ++i)
-            silent.push_back(std::make_unique<SilentClient>("127.0.0.1", port));
+        auto silent = silentClients(port, 300);
         held = 300;
         while (holding) {
             for (auto& client : silent)
@@ -364,9 +368,7 @@ TEST(OpenConnectionsTest, LetsTheOldestUnreadConnectionGoWhenANewOneFindsThemAll
              .loopCount = 1,
              .workerCount = 1},
             [](const std::string&) { return std::string("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"); });
-        std::vector<std::unique_ptr<SilentClient>> silent;
-        for (int i = 0; i < 40; ++i)
-            silent.push_back(std::make_unique<SilentClient>("127.0.0.1", port));
+        const auto silent = silentClients(port, 40);
         RawClient client(port);
         ASSERT_TRUE(client.send("POST / HTTP/1.1\r\nContent-Length: 0\r\n\r\n"));
         EXPECT_THAT(client.answer(), testing::EndsWith("\r\n\r\nok"));
