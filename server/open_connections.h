@@ -29,14 +29,14 @@ struct ConnectionLimits {
 
 /// Carries the connections of a listening socket from their accept to their close, so that no client can hold what
 /// another needs. A few loops accept, handshake, read requests and write answers, each for its own connections and
-/// without waiting for any of them; a new connection goes to a loop that is waiting. Only a request that has been read
-/// whole reaches a worker. Nothing of the HTTP library sees a socket.
+/// without waiting for any of them; whichever loop is waiting accepts a new connection, and the one with the fewest
+/// carries it. Only a request that has been read whole reaches a worker. Nothing of the HTTP library sees a socket.
 ///
 /// A connection whose request is not whole by its deadline, or that sends more than the limit, is answered that its
 /// request is bad (or, still in its handshake, closed). After an answer, the server ends its sending and reads and
 /// drops what the client still sends, for a second at most, so that closing does not reset the connection before the
-/// client has read the answer. When a loop's share of the connections is open, the one that it accepted first of
-/// those not yet read (or being drained) makes room for the next.
+/// client has read the answer. When a loop holds its share of the connections, the one that is due first of those
+/// not yet read or being drained makes room for the next: on their deadline, that is the one accepted first.
 class OpenConnections {
 public:
     /// The answer, in full, to one request as it was received.
