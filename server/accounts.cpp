@@ -14,7 +14,7 @@ Accounts::Accounts(Database& store) : database_(store) {
 }
 
 Credentials Accounts::create() {
-    // Names stay as short as "LuckyOtter42" while there is room among them. Each number length holds nine times as
+    // Names stay as short as "LuckyOtter42" while there is room among them. Each number length holds ten times as
     // many names as the one before, so a name that is taken a few times over lengthens the number: whoever fills the
     // short names cannot fill the long ones, of which there are 5 * 10^11 with nine digits.
     constexpr int attemptsPerLength = 4;

@@ -2,28 +2,35 @@
 
 #include "server/endpoints.h"
 #include "server/form.h"
+#include "server/open_connections.h"
 #include "server/replies.h"
 
 #include <httplib.h>
+#include <openssl/ssl.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <csignal>
-#include <deque>
 #include <stdexcept>
-#include <thread>
-#include <vector>
 
 namespace zingaroo::server {
 namespace {
 
-constexpr std::size_t workerCount = 4;
-/// The game sends a few requests at a time. More than this, waiting for a worker, are a flood.
-constexpr std::size_t mostWaiting = 64;
-/// For the whole of a request, from the start of its handshake: on loopback, a request takes milliseconds.
-constexpr std::chrono::seconds requestDeadline(5);
-/// Everything that a client may send, headers and body. The game's requests send well under 1 KiB of headers.
-constexpr std::size_t mostReceived = 16 * 1024 + Form::maxSize;
+constexpr ConnectionLimits limits{
+    // For the whole of a request's sending, from its accept: on loopback, a request takes milliseconds.
+    .deadline = std::chrono::seconds(5),
+    // Everything that a client may send, headers and body. The game's requests send well under 1 KiB of headers.
+    .mostReceived = std::size_t{16} * 1024 + Form::maxSize,
+    // Room for a few hundred connections that one program holds open, with the game's few beside them. One that is
+    // being read costs a socket and some 40 KiB.
+    .mostOpen = 1024,
+    // As many as there were workers when they handshook too, so that a flood of handshakes is carried as before.
+    .loopCount = 4,
+    .workerCount = 4,
+};
 
 // With the character set named, the library does not spend time on compressing the reply.
 constexpr const char* jsonType = "application/json; charset=utf-8";
@@ -40,141 +47,107 @@ std::string answer(Endpoints& endpoints, const httplib::Request& request, const 
     return endpoints.answer(request.path, body);
 }
 
-void route(httplib::Server& http, Endpoints& endpoints) {
-    static const std::string endpointPattern = R"(/slots/[a-z]{1,16}\.php)";
-    // Left to itself, the library would read the whole body of a request before finding that nothing handles it.
-    http.set_pre_routing_handler(
-        [pattern = std::regex(endpointPattern)](const httplib::Request& request, httplib::Response& response) {
-            if (request.method == "POST" && std::regex_match(request.path, pattern))
-                return httplib::Server::HandlerResponse::Unhandled;
-            response.status = 404;
-            return httplib::Server::HandlerResponse::Handled;
-        });
-    http.Post(endpointPattern, [&endpoints](const httplib::Request& request, httplib::Response& response,
-                                            const httplib::ContentReader& read) {
-        response.set_content(answer(endpoints, request, read), jsonType);
-    });
-}
-
-/// The library's own pool lets connections wait without bound, each holding a socket.
-class WorkerPool final : public httplib::TaskQueue {
+/// A request that has been received whole, and its answer, for the HTTP library to read and write.
+class ReceivedRequest final : public httplib::Stream {
 public:
-    WorkerPool() {
-        for (std::size_t i = 0; i < workerCount; ++i)
-            workers_.emplace_back([this] { work(); });
-    }
+    explicit ReceivedRequest(std::string request) : request_(std::move(request)) {}
 
-    void enqueue(std::function<void()> connection) override {
-        {
-            const std::lock_guard lock(mutex_);
-            if (waiting_.size() < mostWaiting) {
-                waiting_.push_back(std::move(connection));
-                arrived_.notify_one();
-                return;
-            }
-        }
-        // On the accepting thread, which then takes no other connection meanwhile.
-        OpenConnections::refuse(connection);
+    bool is_readable() const override { return true; }
+    bool is_writable() const override { return true; }
+    ssize_t read(char* data, std::size_t size) override {
+        const std::size_t taken = request_.copy(data, size, read_);
+        read_ += taken;
+        return static_cast<ssize_t>(taken);
     }
+    ssize_t write(const char* data, std::size_t size) override {
+        answer_.append(data, size);
+        return static_cast<ssize_t>(size);
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        ip = Listener::host;
+        port = 0;
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { get_remote_ip_and_port(ip, port); }
+    socket_t socket() const override { return INVALID_SOCKET; }
 
-    /// Serves those that are waiting: the library stops them as they begin.
-    void shutdown() override {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        arrived_.notify_all();
-        for (std::thread& worker : workers_)
-            worker.join();
-    }
+    std::string takeAnswer() { return std::move(answer_); }
 
 private:
-    void work() {
-        for (;;) {
-            std::unique_lock lock(mutex_);
-            arrived_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-            if (waiting_.empty())
-                return;
-            const std::function<void()> connection = std::move(waiting_.front());
-            waiting_.pop_front();
-            lock.unlock();
-            connection();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable arrived_;
-    std::deque<std::function<void()>> waiting_;
-    bool stopping_ = false;
-    std::vector<std::thread> workers_;
+    std::string request_;
+    std::size_t read_ = 0;
+    std::string answer_;
 };
-
-/// Holds for the calling thread and those it starts. OpenSSL raises SIGPIPE when it writes to a client that has gone,
-/// and the requests to quit are the host program's business.
-void blockSignals() {
-    sigset_t signals;
-    sigemptyset(&signals);
-    for (const int signal : {SIGPIPE, SIGINT, SIGTERM})
-        sigaddset(&signals, signal);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-}
 
 } // namespace
 
+/// The library's parsing and routing, for requests that have been read whole.
+class Router final : public httplib::Server {
+public:
+    explicit Router(Endpoints& endpoints) {
+        static const std::string endpointPattern = R"(/slots/[a-z]{1,16}\.php)";
+        // Left to itself, the library would read the whole body of a request before finding that nothing handles it.
+        set_pre_routing_handler(
+            [pattern = std::regex(endpointPattern)](const httplib::Request& request, httplib::Response& response) {
+                if (request.method == "POST" && std::regex_match(request.path, pattern))
+                    return HandlerResponse::Unhandled;
+                response.status = 404;
+                return HandlerResponse::Handled;
+            });
+        Post(endpointPattern, [&endpoints](const httplib::Request& request, httplib::Response& response,
+                                           const httplib::ContentReader& read) {
+            response.set_content(server::answer(endpoints, request, read), jsonType);
+        });
+    }
+
+    std::string answer(std::string request) {
+        ReceivedRequest stream(std::move(request));
+        // One request per connection: a connection kept alive would only wait, and a handshake on loopback is cheap.
+        bool closed = true;
+        process_request(stream, true, closed, [](httplib::Request&) {});
+        return stream.takeAnswer();
+    }
+};
+
 Listener::Listener(const CertificateFiles& files, int wantedPort, Endpoints& endpoints)
-    : connections_(requestDeadline, mostReceived),
-      http_(std::make_unique<httplib::SSLServer>(files.certificate.c_str(), files.key.c_str())) {
-    if (!http_->is_valid())
+    : tls_(SSL_CTX_new(TLS_server_method()), SSL_CTX_free), router_(std::make_unique<Router>(endpoints)) {
+    if (!tls_ || SSL_CTX_use_certificate_chain_file(tls_.get(), files.certificate.c_str()) != 1 ||
+        SSL_CTX_use_PrivateKey_file(tls_.get(), files.key.c_str(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_check_private_key(tls_.get()) != 1)
         throw std::runtime_error("cannot load the certificate " + files.certificate.string());
-    SSL_CTX_set_min_proto_version(http_->ssl_context(), TLS1_2_VERSION);
-    connections_.watch(*http_->ssl_context());
+    SSL_CTX_set_min_proto_version(tls_.get(), TLS1_2_VERSION);
+    // Connections are written to as far as their sockets take, and an idle one keeps no buffers.
+    SSL_CTX_set_mode(tls_.get(), SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_RELEASE_BUFFERS);
+    SSL_CTX_set_options(tls_.get(), SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION);
 
-    http_->new_task_queue = [] { return new WorkerPool; };
-    // A connection kept alive would occupy a worker and keep it polling, and a handshake on loopback is cheap.
-    http_->set_keep_alive_max_count(1);
-    http_->set_tcp_nodelay(true);
-    route(*http_, endpoints);
-    bind(wantedPort);
-    start();
+    const int listening = bind(wantedPort);
+    connections_ =
+        std::make_unique<OpenConnections>(listening, *tls_, limits, [router = router_.get()](std::string request) {
+            return router->answer(std::move(request));
+        });
 }
 
-Listener::~Listener() {
-    http_->stop();
-    connections_.hangUp();
-    accepting_.wait();
-}
+Listener::~Listener() = default;
 
-void Listener::bind(int wantedPort) {
+int Listener::bind(int wantedPort) {
     if (wantedPort < 0 || wantedPort > 65535)
         throw std::runtime_error(std::to_string(wantedPort) + " is not a port number");
-
-    // Instead of the library's SO_REUSEPORT, which would let a second server share the port.
-    const auto listening = std::make_shared<int>(-1);
-    http_->set_socket_options([listening](int socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        *listening = socket;
-    });
-    if (wantedPort == 0)
-        boundPort_ = http_->bind_to_any_port(host);
-    else if (http_->bind_to_port(host, wantedPort))
-        boundPort_ = wantedPort;
-    if (boundPort_ <= 0)
+    const int listening = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(wantedPort));
+    inet_pton(AF_INET, host, &address.sin_addr);
+    socklen_t size = sizeof address;
+    // Without SO_REUSEPORT, which would let a second server share the port.
+    const int on = 1;
+    if (listening < 0 || setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
+        ::bind(listening, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listening, SOMAXCONN) != 0 ||
+        getsockname(listening, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        if (listening >= 0)
+            close(listening);
         throw std::runtime_error(std::string("cannot listen on ") + host + ":" + std::to_string(wantedPort));
-
-    // The library's backlog is 5; a connection beyond it would be put off for a second.
-    listen(*listening, SOMAXCONN);
-}
-
-void Listener::start() {
-    accepting_ = std::async(std::launch::async, [this] {
-        blockSignals();
-        http_->listen_after_bind();
-    });
-    // The library ignores a stop that comes before it is running.
-    while (!http_->is_running())
-        if (accepting_.wait_for(std::chrono::microseconds(100)) == std::future_status::ready)
-            throw std::runtime_error("the server cannot accept connections");
+    }
+    boundPort_ = ntohs(address.sin_port);
+    return listening;
 }
 
 } // namespace zingaroo::server

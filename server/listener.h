@@ -1,18 +1,16 @@
 #pragma once
 
 #include "server/certificate.h"
-#include "server/open_connections.h"
 
-#include <future>
+#include <openssl/types.h>
+
 #include <memory>
-
-namespace httplib {
-class SSLServer;
-}
 
 namespace zingaroo::server {
 
 class Endpoints;
+class OpenConnections;
+class Router;
 
 /// Carries HTTPS requests from the loopback interface to the endpoints, on threads of its own.
 class Listener {
@@ -28,13 +26,12 @@ public:
     int port() const { return boundPort_; }
 
 private:
-    void bind(int wantedPort);
-    void start();
+    int bind(int wantedPort);
 
-    OpenConnections connections_;
-    std::unique_ptr<httplib::SSLServer> http_;
+    std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> tls_;
+    std::unique_ptr<Router> router_;
     int boundPort_ = 0;
-    std::future<void> accepting_;
+    std::unique_ptr<OpenConnections> connections_;
 };
 
 } // namespace zingaroo::server

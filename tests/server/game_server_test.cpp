@@ -1,5 +1,6 @@
 #include "server/certificate.h"
 #include "server/game_server.h"
+#include "server/open_connections.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -8,6 +9,7 @@
 
 #include <poll.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <future>
@@ -86,6 +88,21 @@ private:
     std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context_{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
     std::unique_ptr<SSL, decltype(&SSL_free)> tls_{SSL_new(context_.get()), SSL_free};
 };
+
+std::vector<std::unique_ptr<SilentClient>> silentClients(int port, int count) {
+    std::vector<std::unique_ptr<SilentClient>> clients;
+    clients.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        clients.push_back(std::make_unique<SilentClient>("127.0.0.1", port));
+    return clients;
+}
+
+/// Whether the server has closed the connection, without waiting for it.
+bool closedByServer(int descriptor) {
+    pollfd ready{.fd = descriptor, .events = POLLIN, .revents = 0};
+    char byte = 0;
+    return poll(&ready, 1, 0) > 0 && recv(descriptor, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
+}
 
 std::size_t residentBytes() {
     std::ifstream status("/proc/self/status");
@@ -222,25 +239,142 @@ TEST_F(GameServerTest, CutsOffRequestsThatTrickleAndServesTheNext) {
     EXPECT_EQ(settingsResult(), "okay");
 }
 
-TEST_F(GameServerTest, ClosesTheConnectionsThatWouldWaitBeyondItsBound) {
-    std::vector<std::unique_ptr<SilentClient>> silent;
-    for (int i = 0; i < 200; ++i)
-        silent.push_back(std::make_unique<SilentClient>("127.0.0.1", server->port()));
-    // Those beyond the workers and the few that may wait are closed without a word.
-    const std::size_t mostKept = 4 + 64;
+TEST_F(GameServerTest, ClosesEachSilentConnectionByItsDeadlineFromItsAccept) {
+    // Many more than the server has threads, all accepted at once.
+    const auto silent = silentClients(server->port(), 200);
     std::size_t closed = 0;
-    for (const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-         closed < silent.size() - mostKept && std::chrono::steady_clock::now() < giveUp;) {
+    // The deadline is 5 seconds; this leaves room for a loaded machine, not for a second round of them.
+    for (const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(9);
+         closed < silent.size() && std::chrono::steady_clock::now() < giveUp;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        closed = std::ranges::count_if(silent, [](const auto& client) {
-            pollfd ready{.fd = client->descriptor, .events = POLLIN, .revents = 0};
-            char byte = 0;
-            return poll(&ready, 1, 0) > 0 && recv(client->descriptor, &byte, 1, MSG_PEEK) <= 0;
-        });
+        closed = std::ranges::count_if(silent, [](const auto& client) { return closedByServer(client->descriptor); });
     }
-    EXPECT_GE(closed, silent.size() - mostKept);
-    silent.clear();
+    EXPECT_EQ(closed, silent.size());
     EXPECT_EQ(settingsResult(), "okay");
+}
+
+TEST_F(GameServerTest, ServesWhileAFewHundredSilentConnectionsAreHeldOpen) {
+    std::atomic<bool> holding = true;
+    std::atomic<int> held = 0;
+    // One program that keeps its connections open, and opens another for each that the server closes.
+    std::thread holder([&, port = server->port()] {
+        auto silent = silentClients(port, 300);
+        held = 300;
+        while (holding) {
+            for (auto& client : silent)
+                if (closedByServer(client->descriptor))
+                    client = std::make_unique<SilentClient>("127.0.0.1", port);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    while (held == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    // Patient as the game is.
+    httplib::Client patient = client();
+    patient.set_connection_timeout(std::chrono::seconds(15));
+    patient.set_read_timeout(std::chrono::seconds(15));
+    int served = 0;
+    for (int i = 0; i < 5; ++i) {
+        const httplib::Result result = patient.Post("/slots/sm.php", "email16=guest&password16=pw", formType);
+        served += result && Json::parse(result->body)["r"] == "okay";
+    }
+    holding = false;
+    holder.join();
+    EXPECT_EQ(served, 5);
+}
+
+TEST_F(GameServerTest, AnswersARequestThatIsSlowToCommitAfterTheDeadline) {
+    server.reset();
+    std::atomic<bool> slow = false;
+    // The clock is asked inside the request's transaction.
+    options.now = [&slow] {
+        if (slow)
+            std::this_thread::sleep_for(std::chrono::seconds(7));
+        return std::time(nullptr);
+    };
+    server.emplace(options);
+    const Json issued = post("/slots/mobilelogin.php", "a=new");
+    const std::string identity =
+        "id=1&email16=" + issued["u"].get<std::string>() + "&password16=" + issued["p"].get<std::string>();
+
+    slow = true;
+    httplib::Client patient = client();
+    patient.set_read_timeout(std::chrono::seconds(30));
+    const httplib::Result spin = patient.Post("/slots/spin.php", identity + "&cost=5&win=15", formType);
+    slow = false;
+    ASSERT_TRUE(spin) << httplib::to_string(spin.error());
+    EXPECT_EQ(Json::parse(spin->body)["r"], "okay");
+    EXPECT_EQ(post("/slots/slotinit.php", identity)["c"], 510);
+}
+
+TEST_F(GameServerTest, ServesAsQuicklyBesideAClientThatFloodsItWithHeaders) {
+    const auto timeOfGoodRequests = [this] {
+        std::vector<std::chrono::steady_clock::duration> times;
+        for (int i = 0; i < 7; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(settingsResult(), "okay");
+            times.push_back(std::chrono::steady_clock::now() - start);
+        }
+        std::ranges::nth_element(times, times.begin() + 3);
+        return times[3];
+    };
+    const auto alone = timeOfGoodRequests();
+
+    std::atomic<bool> flooding = true;
+    std::atomic<int> refused = 0;
+    std::thread flooder([&, port = server->port()] {
+        std::string lines;
+        for (int i = 0; i < 64; ++i)
+            lines += "X-Filler: " + std::string(100, 'a') + "\r\n";
+        while (flooding) {
+            RawClient client(port);
+            for (bool sending = client.send("POST /slots/sm.php HTTP/1.1\r\n"); sending && flooding;)
+                sending = client.send(lines);
+            ++refused;
+        }
+    });
+    while (refused == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto beside = timeOfGoodRequests();
+    flooding = false;
+    flooder.join();
+    // Alone, a request takes milliseconds; the margin is for a machine that is busy with other work.
+    EXPECT_LT(beside, alone * 10);
+}
+
+TEST(OpenConnectionsTest, LetsTheOldestUnreadConnectionGoWhenANewOneFindsThemAllOpen) {
+    std::string pattern = fs::temp_directory_path() / "zingaroo-connections-XXXXXX";
+    ASSERT_TRUE(mkdtemp(pattern.data()));
+    const CertificateFiles files = provideCertificate(pattern, std::time(nullptr));
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+    ASSERT_EQ(SSL_CTX_use_certificate_chain_file(tls.get(), files.certificate.c_str()), 1);
+    ASSERT_EQ(SSL_CTX_use_PrivateKey_file(tls.get(), files.key.c_str(), SSL_FILETYPE_PEM), 1);
+    const int listening = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), size), 0);
+    listen(listening, SOMAXCONN);
+    getsockname(listening, reinterpret_cast<sockaddr*>(&address), &size);
+    const int port = ntohs(address.sin_port);
+
+    {
+        // A deadline longer than the client waits, so that only making room can serve it.
+        const OpenConnections connections(
+            listening, *tls,
+            {.deadline = std::chrono::minutes(1),
+             .mostReceived = 1024,
+             .mostOpen = 16,
+             .loopCount = 1,
+             .workerCount = 1},
+            [](const std::string&) { return std::string("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"); });
+        const auto silent = silentClients(port, 40);
+        RawClient client(port);
+        ASSERT_TRUE(client.send("POST / HTTP/1.1\r\nContent-Length: 0\r\n\r\n"));
+        EXPECT_THAT(client.answer(), testing::EndsWith("\r\n\r\nok"));
+        EXPECT_TRUE(closedByServer(silent.front()->descriptor));
+    }
+    fs::remove_all(pattern);
 }
 
 TEST_F(GameServerTest, RenewsACertificateThatCannotServe) {

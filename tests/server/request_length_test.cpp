@@ -1,0 +1,36 @@
+#include "server/request_length.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <tuple>
+
+namespace zingaroo::server {
+namespace {
+
+TEST(RequestLength, EndsWhereTheHeadSaysAndWaitsForTheRest) {
+    const std::string head = "POST /slots/sm.php HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const std::string chunked = head + "Transfer-Encoding: chunked\r\n\r\n";
+    // What comes after a whole request is not part of it.
+    const std::tuple<std::string, std::string, bool> cases[] = {
+        {head, "", false},
+        {head + "\r\n", "", true},
+        {head + "content-length:  3 \r\n\r\nabc", "EXTRA", true},
+        {head + "Content-Length: 3\r\n\r\nab", "", false},
+        // The library turns these away, once it has them.
+        {head + "Content-Length: 3x\r\n\r\n", "ab", true},
+        {head + "Content-Length: 3\r\nContent-Length: 4\r\n\r\n", "abc", true},
+        {chunked + "3\r\nabc\r\n", "", false},
+        {chunked + "3;x=y\r\nabc\r\n0\r\n\r\n", "EXTRA", true},
+        {chunked + "3\r\nabc\r\n0\r\nTrailer: t\r\n", "", false},
+        {chunked + "3\r\nabc\r\n0\r\nTrailer: t\r\n\r\n", "", true},
+        {chunked + "ffffffffffffffff\r\nabc", "", false},
+        {chunked + "zz\r\n", "abc", true},
+    };
+    for (const auto& [request, after, whole] : cases)
+        EXPECT_EQ(requestLength(request + after), whole ? std::optional(request.size()) : std::nullopt) << request;
+}
+
+} // namespace
+} // namespace zingaroo::server
