@@ -64,7 +64,8 @@ fs::path fakeStandIn(const fs::path& folder, const std::string& script) {
     return program;
 }
 
-/// Says where `server` listens as the stand-in would, with its certificate in the data folder; then waits.
+/// A stand-in program that gives `address` as the stand-in would, with `server`'s certificate in its data folder; then
+/// does `afterwards`, and waits.
 fs::path standInFor(const ScriptedServer& server, const fs::path& folder, const std::string& address,
                     const std::string& afterwards = "") {
     fs::create_directories(folder / "data");
@@ -195,8 +196,16 @@ TEST(StandInProcessStart, ACertificateThatCannotBeReadIsAStandInThatCannotStart)
     const ScriptedServer server;
     const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
         {"missing", [](const fs::path& file) { fs::remove(file); }},
-        {"a device", [](const fs::path& file) { fs::remove(file), fs::create_symlink("/dev/zero", file); }},
-        {"a pipe", [](const fs::path& file) { fs::remove(file), mkfifo(file.c_str(), 0600); }},
+        {"a device",
+         [](const fs::path& file) {
+             fs::remove(file);
+             fs::create_symlink("/dev/zero", file);
+         }},
+        {"a pipe",
+         [](const fs::path& file) {
+             fs::remove(file);
+             mkfifo(file.c_str(), 0600);
+         }},
         {"no certificate", [](const fs::path& file) { std::ofstream(file) << "-----BEGIN CERTIFICATE-----\n"; }},
     };
     for (const auto& [what, spoil] : cases) {
