@@ -24,7 +24,7 @@ QIcon gameIcon() {
 Program::Program(const Options& options, BuildSettings settings, const std::filesystem::path& dataFolder)
     : settings_(std::move(settings)), random_(platform::systemSeededRandom()), store_(dataFolder, log_),
       server_(options, Installation().program.parent_path() / "zingaroo-server", dataFolder / "server", log_),
-      http_(server_.trustedCertificates()), audio_(Installation().sounds, log_), stage_(audio_), application_(stage_),
+      audio_(Installation().sounds, log_), stage_(audio_), application_(stage_),
       services_(device_, application_, dataFolder) {
     settings_.serverUrl = server_.url();
     settings_.accountOwner = server_.accountOwner();

@@ -5,7 +5,6 @@
 #include "app/server_choice.h"
 #include "art/art_library.h"
 #include "platform/audio/system_audio.h"
-#include "platform/network/https_client.h"
 #include "platform/storage/file_store.h"
 #include "platform/system/stderr_log.h"
 #include "platform/system/system_clock.h"
@@ -30,12 +29,11 @@ private:
     SeededRandom random_;
     platform::FileStore store_;
     ServerChoice server_;
-    platform::HttpsClient http_;
     platform::SystemAudio audio_;
     art::ArtLibrary library_;
     Stage stage_;
     platform::WindowApplication application_;
-    Device device_{stage_, library_, application_, clock_, random_, store_, http_, log_};
+    Device device_{stage_, library_, application_, clock_, random_, store_, server_.http(), log_};
     DesktopServices services_;
     std::shared_ptr<DisplayObject> game_;
 };

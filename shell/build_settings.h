@@ -6,7 +6,8 @@ namespace zingaroo {
 
 /// What is fixed when the game is built. An empty link opens nothing.
 struct BuildSettings {
-    /// Without a trailing slash: "https://example.org".
+    /// Without a trailing slash: "https://example.org". Empty where the device's `Http` knows the server itself and is
+    /// sent the paths alone.
     std::string serverUrl;
     /// Whom a Cloud account's stored name and password belong to: the server that issued them, by a name that stays
     /// the same from run to run. They are sent to no other.

@@ -14,6 +14,10 @@ public:
     /// Throws `std::runtime_error` if the file holds none.
     explicit HttpsClient(const std::filesystem::path& trustedCertificate = {}) : transport_(trustedCertificate) {}
 
+    /// From now on trusts just the certificates of that PEM file; requests already sent keep what they trusted.
+    /// Throws `std::runtime_error` if the file holds none, and then trusts what it trusted before.
+    void trust(const std::filesystem::path& trustedCertificate) { transport_.trust(trustedCertificate); }
+
     /// How long each later request may take, from start to end.
     void setTimeLimit(std::chrono::milliseconds limit) { timeLimit_ = limit; }
 

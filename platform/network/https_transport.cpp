@@ -95,12 +95,15 @@ QSslConfiguration tlsTrusting(const std::filesystem::path& certificateFile) {
 
     // Read as a record is: a pipe or a device in its place would be waited on, or read, for ever.
     const FileContent content = readFile(certificateFile);
-    QList<QSslCertificate> certificates;
-    if (content.status == FileContent::Status::Read)
-        certificates = QSslCertificate::fromData(QByteArray::fromStdString(content.text));
+    const std::string unread = "No certificate can be read from " + certificateFile.string();
+    if (content.status == FileContent::Status::Missing)
+        throw std::runtime_error(unread + ": there is no such file");
+    if (content.status == FileContent::Status::Failed)
+        throw std::runtime_error(unread + ": " + content.text);
+    QList<QSslCertificate> certificates = QSslCertificate::fromData(QByteArray::fromStdString(content.text));
     certificates.removeIf([](const QSslCertificate& certificate) { return certificate.isNull(); });
     if (certificates.isEmpty())
-        throw std::runtime_error("No certificate can be read from " + certificateFile.string());
+        throw std::runtime_error(unread);
     tls.setCaCertificates(certificates);
     return tls;
 }
@@ -133,6 +136,11 @@ QNetworkReply* postOnce(QNetworkAccessManager& manager, QNetworkRequest request,
 HttpsTransport::HttpsTransport(const std::filesystem::path& trustedCertificate)
     : tls_(tlsTrusting(trustedCertificate)) {
     worker_.run([this] { manager_ = new QNetworkAccessManager(&worker_.home()); });
+}
+
+void HttpsTransport::trust(const std::filesystem::path& trustedCertificate) {
+    // On the worker, between the requests sent before and those sent after.
+    worker_.run([this, tls = tlsTrusting(trustedCertificate)] { tls_ = tls; });
 }
 
 void HttpsTransport::send(HttpsRequest request, Http::Completion done) {

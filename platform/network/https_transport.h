@@ -28,6 +28,10 @@ public:
     /// Throws `std::runtime_error` if the file holds none.
     explicit HttpsTransport(const std::filesystem::path& trustedCertificate);
 
+    /// From now on trusts just the certificates of that PEM file; requests already sent keep what they trusted.
+    /// Throws `std::runtime_error` if the file holds none, and then trusts what it trusted before.
+    void trust(const std::filesystem::path& trustedCertificate);
+
     /// `done` runs once, later, on the game's thread, unless the transport is gone by then.
     void send(HttpsRequest request, Http::Completion done);
 

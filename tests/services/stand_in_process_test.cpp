@@ -1,28 +1,37 @@
 #include "app/options.h"
 #include "app/server_choice.h"
-#include "platform/network/https_client.h"
+#include "runtime/data/json.h"
 #include "tests/services/sandbox.h"
+#include "tests/services/scripted_server.h"
 
 #include <gmock/gmock.h>
 
-#include <signal.h>
+#include <sys/stat.h>
 
+#include <csignal>
 #include <fstream>
 
 namespace zingaroo::services_test {
 namespace {
 
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 struct KeptLog final : Log {
     void write(std::string_view line) override { lines.emplace_back(line); }
+
+    bool says(std::string_view text) const {
+        return std::ranges::any_of(lines, [text](const std::string& line) { return line.find(text) != line.npos; });
+    }
+
     std::vector<std::string> lines;
 };
 
 /// The processes that this one has started and not yet waited for.
 std::vector<pid_t> children() {
     std::vector<pid_t> found;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    for (const auto& entry : fs::directory_iterator("/proc")) {
         std::ifstream stat(entry.path() / "stat");
         std::string line;
         if (!std::getline(stat, line) || line.rfind(')') == std::string::npos)
@@ -36,58 +45,227 @@ std::vector<pid_t> children() {
     return found;
 }
 
+/// Sends a login form to the chosen server and waits for the outcome.
+HttpResult logIn(app::ServerChoice& choice, const Form& form) {
+    std::optional<HttpResult> result;
+    choice.http().post(choice.url() + "/slots/mobilelogin.php", form,
+                       [&](const HttpResult& answer) { result = answer; });
+    EXPECT_TRUE(waitUntil([&] { return result.has_value(); }));
+    return result.value_or(HttpResult{});
+}
+
+const Form newAccount = {{"a", "new"}};
+
+/// A stand-in program of the test's own: `script` for sh, which gets the arguments "--data FOLDER".
+fs::path fakeStandIn(const fs::path& folder, const std::string& script) {
+    fs::path program = folder / "fake-stand-in";
+    std::ofstream(program) << "#!/bin/sh\n" << script << '\n';
+    fs::permissions(program, fs::perms::owner_all);
+    return program;
+}
+
+/// A stand-in program that gives `address` as the stand-in would, with `server`'s certificate in its data folder; then
+/// does `afterwards`, and waits.
+fs::path standInFor(const ScriptedServer& server, const fs::path& folder, const std::string& address,
+                    const std::string& afterwards = "") {
+    fs::create_directories(folder / "data");
+    fs::copy_file(server.certificate(), folder / "data/certificate.pem", fs::copy_options::overwrite_existing);
+    return fakeStandIn(folder, "printf 'URL: %s\\nCertificate: %s\\n' '" + address + "' \"$2/certificate.pem\"\n" +
+                                   afterwards + "\nexec sleep 60");
+}
+
+std::string originOf(const ScriptedServer& server) {
+    std::string url = server.url();
+    return url.erase(url.rfind('/'));
+}
+
 class StandInProcess : public testing::Test {
 protected:
-    std::optional<HttpResult> newAccount() {
-        std::optional<HttpResult> result;
-        client.post(choice->url() + "/slots/mobilelogin.php", {{"a", "new"}},
-                    [&](const HttpResult& answer) { result = answer; });
-        waitUntil([&] { return result.has_value(); });
-        return result;
+    void SetUp() override {
+        ASSERT_TRUE(waitUntil([&] { return log.says("listens at"); }));
     }
 
     TemporaryFolder folder;
     KeptLog log;
     std::optional<app::ServerChoice> choice{std::in_place, app::Options{}, SERVER_PROGRAM, folder.path(), log};
-    platform::HttpsClient client{choice->trustedCertificates()};
 };
 
 TEST_F(StandInProcess, ServesFromAProcessOfItsOwnThatEndsWithTheGame) {
     EXPECT_THAT(log.lines, testing::ElementsAre(HasSubstr("the stand-in listens at https://127.0.0.1:")));
-    EXPECT_EQ(choice->trustedCertificates(), folder.path() / "certificate.pem");
-    EXPECT_THAT(newAccount()->body.value_or(""), HasSubstr(R"("msg":"new")"));
-    const std::vector<pid_t> standIn = children();
-    ASSERT_EQ(standIn.size(), 1U);
+    EXPECT_EQ(choice->url(), "");
+    EXPECT_THAT(logIn(*choice, newAccount).body.value_or(""), HasSubstr(R"("msg":"new")"));
+    EXPECT_TRUE(fs::exists(folder.path() / "certificate.pem"));
+    ASSERT_EQ(children().size(), 1U);
 
     choice.reset();
     EXPECT_TRUE(children().empty());
 }
 
-TEST_F(StandInProcess, OneThatHasBeenKilledIsAServerThatIsAway) {
-    ASSERT_EQ(children().size(), 1U);
-    kill(children().front(), SIGKILL);
-    EXPECT_FALSE(newAccount()->body);
+TEST_F(StandInProcess, OneThatHasBeenKilledStartsAgainOnItsOwnDataAtTheNextRequest) {
+    const auto account = readJsonObject(logIn(*choice, newAccount).body.value_or(""));
+    ASSERT_TRUE(account);
+    const Form login = {{"u", (*account)["u"].text()}, {"p", (*account)["p"].text()}};
+    for (int kill = 0; kill < 2; ++kill) {
+        ASSERT_EQ(children().size(), 1U);
+        ::kill(children().front(), SIGKILL);
+        ASSERT_TRUE(waitUntil([&] { return log.says("has ended, killed by SIGKILL"); }));
+        log.lines.clear();
+        EXPECT_THAT(logIn(*choice, login).body.value_or(""), HasSubstr(R"("r":"okay")")) << "kill " << kill;
+        EXPECT_TRUE(log.says("the stand-in listens at https://127.0.0.1:"));
+    }
+    EXPECT_EQ(children().size(), 1U);
     choice.reset();
+    EXPECT_TRUE(children().empty());
 }
 
-TEST(StandInProcessStart, AProgramThatSaysNothingLeavesOnlyLocalPlay) {
+TEST(StandInProcessStart, AProgramThatSaysNothingOfUseLeavesOnlyLocalPlay) {
     const TemporaryFolder folder;
-    KeptLog log;
-    for (const char* program : {"/bin/true", "/nonexistent/zingaroo-server"}) {
-        const app::ServerChoice choice(app::Options{}, program, folder.path(), log);
-        EXPECT_EQ(choice.url(), "");
-        EXPECT_EQ(choice.trustedCertificates(), "");
-        EXPECT_THAT(log.lines.back(), HasSubstr("the stand-in cannot start, so only Local play works")) << program;
+    const std::pair<std::string, fs::path> cases[] = {
+        {"ends at once", "/bin/true"},
+        {"is not there", "/nonexistent/zingaroo-server"},
+        {"writes endless lines", fakeStandIn(folder.path(), "exec yes")},
+        {"writes no line end", fakeStandIn(folder.path(), "exec tr -d '\\n' < /dev/zero")},
+    };
+    for (const auto& [what, program] : cases) {
+        KeptLog log;
+        app::ServerChoice choice(app::Options{}, program, folder.path() / "data", log);
+        EXPECT_TRUE(waitUntil([&] { return log.says("the stand-in cannot start, so only Local play works"); }, 5s))
+            << what;
+        EXPECT_EQ(logIn(choice, newAccount).failure, "the stand-in server is away") << what;
     }
     EXPECT_TRUE(children().empty());
 }
 
-TEST(StandInProcessStart, ANamedServerStartsNothingAndOwnsItsAccountsByItsOrigin) {
+TEST(StandInProcessStart, OneThatKeepsEndingIsStartedAgainButNotInATightLoop) {
+    const ScriptedServer server; // For its certificate: nothing listens on port 1.
+    for (const bool saysWhereItListens : {false, true}) {
+        const TemporaryFolder folder;
+        const std::string ending = "echo >> \"$2-starts\"; exit 3";
+        const fs::path program = saysWhereItListens ? standInFor(server, folder.path(), "https://127.0.0.1:1", ending)
+                                                    : fakeStandIn(folder.path(), ending);
+        KeptLog log;
+        app::ServerChoice choice(app::Options{}, program, folder.path() / "data", log);
+        // A request every few milliseconds for 2.5 s: the starts are at least 1 s, then 2 s apart.
+        const auto end = std::chrono::steady_clock::now() + 2500ms;
+        while (std::chrono::steady_clock::now() < end)
+            EXPECT_FALSE(logIn(choice, newAccount).body);
+        std::ifstream starts(folder.path() / "data-starts");
+        const auto count = std::count(std::istreambuf_iterator<char>(starts), {}, '\n');
+        EXPECT_GE(count, 2) << saysWhereItListens;
+        EXPECT_LE(count, 3) << saysWhereItListens;
+    }
+}
+
+TEST(StandInProcessStart, TakesNoAddressButItsOwnPortOnLoopback) {
+    const ScriptedServer elsewhere;
+    const std::string origin = originOf(elsewhere);
+    const std::string port = origin.substr(origin.rfind(':') + 1);
+    const std::string refused[] = {
+        "https://127.0.0.1:1@127.0.0.1:" + port,
+        "https://127.0.0.1:" + port + "/slots",
+        "https://127.0.0.1:" + port + "?a=1",
+        "https://127.0.0.1:" + port + "#a",
+        "https://127.0.0.1:" + port + " ",
+        "https://127.0.0.1:0" + port,
+        "https://127.0.0.1:" + port + "0000",
+        "https://127.0.0.1:",
+        "https://127.0.0.1",
+        "http://127.0.0.1:" + port,
+        "https://user@127.0.0.1:" + port,
+        "https://localhost:" + port,
+        "https://127.0.0.10:" + port,
+    };
+    for (const std::string& address : refused) {
+        const TemporaryFolder folder;
+        KeptLog log;
+        app::ServerChoice choice(app::Options{}, standInFor(elsewhere, folder.path(), address), folder.path() / "data",
+                                 log);
+        EXPECT_TRUE(waitUntil([&] { return log.says("cannot start"); }, 5s)) << address;
+        EXPECT_FALSE(logIn(choice, {{"u", "name"}, {"p", "secret"}}).body) << address;
+    }
+    EXPECT_TRUE(elsewhere.requests.empty());
+
+    // The same program with the address as it should be is heard.
+    const TemporaryFolder folder;
     KeptLog log;
-    const app::ServerChoice choice({.serverUrl = "https://Example.org:443/game"}, SERVER_PROGRAM, "/nonexistent", log);
-    EXPECT_EQ(choice.url(), "https://Example.org:443/game");
-    EXPECT_EQ(choice.accountOwner(), "https://example.org");
-    EXPECT_TRUE(children().empty() && log.lines.empty());
+    app::ServerChoice choice(app::Options{}, standInFor(elsewhere, folder.path(), origin), folder.path() / "data", log);
+    EXPECT_EQ(logIn(choice, newAccount).body, "hello");
+}
+
+TEST(StandInProcessStart, ACertificateThatCannotBeReadIsAStandInThatCannotStart) {
+    const ScriptedServer server;
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"missing", [](const fs::path& file) { fs::remove(file); }},
+        {"a device",
+         [](const fs::path& file) {
+             fs::remove(file);
+             fs::create_symlink("/dev/zero", file);
+         }},
+        {"a pipe",
+         [](const fs::path& file) {
+             fs::remove(file);
+             mkfifo(file.c_str(), 0600);
+         }},
+        {"no certificate", [](const fs::path& file) { std::ofstream(file) << "-----BEGIN CERTIFICATE-----\n"; }},
+    };
+    for (const auto& [what, spoil] : cases) {
+        const TemporaryFolder folder;
+        const fs::path program = standInFor(server, folder.path(), originOf(server));
+        spoil(folder.path() / "data/certificate.pem");
+        KeptLog log;
+        app::ServerChoice choice(app::Options{}, program, folder.path() / "data", log);
+        EXPECT_TRUE(waitUntil([&] { return log.says("cannot start, so only Local play works: No certificate"); }, 5s))
+            << what;
+        EXPECT_FALSE(logIn(choice, newAccount).body) << what;
+    }
+    EXPECT_TRUE(server.requests.empty());
+}
+
+TEST(StandInProcessStart, HearsNothingOfWhatItWritesAfterItsTwoLines) {
+    const ScriptedServer server;
+    const TemporaryFolder folder;
+    // 256 MiB, each line short; its status says whether all of it was read.
+    const fs::path program = standInFor(server, folder.path(), originOf(server),
+                                        "yes 2>/dev/null | head -c 268435456 2>/dev/null; echo $? > \"$2/flood\"");
+    KeptLog log;
+    app::ServerChoice choice(app::Options{}, program, folder.path() / "data", log);
+    EXPECT_EQ(logIn(choice, newAccount).body, "hello");
+    ASSERT_TRUE(waitUntil([&] { return fs::exists(folder.path() / "data/flood"); }, 20s));
+    std::ifstream status(folder.path() / "data/flood");
+    int code = 0;
+    EXPECT_TRUE(status >> code);
+    EXPECT_NE(code, 0) << "the game read all that it wrote";
+    EXPECT_EQ(logIn(choice, newAccount).body, "hello");
+}
+
+TEST(StandInProcessStart, KeepsItsDataInAFolderWhoseNameHoldsALineFeedOrBytesThatAreNoUtf8) {
+    const TemporaryFolder folder;
+    for (const fs::path& data : {folder.path() / "line\nfeed", folder.path() / "latin-1 \xe9t\xe9"}) {
+        KeptLog log;
+        app::ServerChoice choice(app::Options{}, SERVER_PROGRAM, data, log);
+        EXPECT_THAT(logIn(choice, newAccount).body.value_or(""), HasSubstr(R"("msg":"new")")) << data;
+        EXPECT_TRUE(fs::exists(data / "certificate.pem")) << data;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 2);
+    // Qt cannot remove a name that is no UTF-8.
+    fs::remove_all(folder.path());
+}
+
+TEST(StandInProcessStart, ANamedServerStartsNothingAndOwnsItsAccountsByItsOrigin) {
+    // The web's rule: a server is its scheme, host and port, whatever the path.
+    const std::pair<std::string, std::string> cases[] = {
+        {"https://Example.org:443/game", "https://example.org"},
+        {"https://127.0.0.1:8443/a", "https://127.0.0.1:8443"},
+        {"https://127.0.0.1:8443/b", "https://127.0.0.1:8443"},
+        {"https://127.0.0.1:8444/a", "https://127.0.0.1:8444"},
+    };
+    for (const auto& [url, owner] : cases) {
+        KeptLog log;
+        app::ServerChoice choice({.serverUrl = url}, SERVER_PROGRAM, "/nonexistent", log);
+        EXPECT_EQ(choice.url(), url);
+        EXPECT_EQ(choice.accountOwner(), owner);
+        EXPECT_TRUE(children().empty() && log.lines.empty());
+    }
 }
 
 } // namespace
