@@ -23,6 +23,8 @@ public:
     void launchGame(int number);
     /// The back key in a machine.
     void leaveMachine();
+    /// The program ends: the spin under way is settled as it was drawn.
+    void endPlay();
 
 private:
     void playGame(int number);

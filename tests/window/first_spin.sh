@@ -30,11 +30,20 @@ key back
 tap slot1btn
 wait 2
 where embedSWF.spin_btn
+tap embedSWF.saledialog.closebtn
+tap embedSWF.selected_info_page_rules.slotinfo_play_btn
+stops 8123 8123 8123 1234 1234
+tap embedSWF.spin_btn
+wait 8
+key menu
+tap options_mc.exitbtn
+tap exitdialog.okaybtn
+where embedSWF.leavedialog.okaybtn
 END
 )
-((${#places[@]} == 6)) || fail "the driver did not find the controls"
+((${#places[@]} == 7)) || fail "the driver did not find the controls"
 local_account=${places[0]} close_sale=${places[1]} first_machine=${places[2]}
-options_exit=${places[3]} confirm_exit=${places[4]} spin=${places[5]}
+options_exit=${places[3]} confirm_exit=${places[4]} spin=${places[5]} leave_bonus=${places[6]}
 
 start_display
 "$zingaroo" 2>"$home/log" &
@@ -55,9 +64,11 @@ eventually click_until_stored "$spin" '"xp":0\.[0-9]*[1-9]'
 
 xdotool key Escape
 # The last click may have started a spin that wins a bonus, which holds the player in the machine; the options menu
-# leads out from every screen.
+# leads out from every screen, and asks first whether to give up such a bonus.
 xdotool key Menu
 click "$options_exit"
 click "$confirm_exit"
+sleep 1
+has_ended || click "$leave_bonus"
 eventually has_ended
 wait "$game" || fail "the game ended with code $?"
