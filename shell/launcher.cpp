@@ -87,6 +87,12 @@ void Launcher::closeSlot() {
     parts_.lobby.showLobby();
 }
 
+void Launcher::accountChanged() {
+    // A machine open meanwhile takes the account from the server itself.
+    if (!shell_.vars.embedSWF)
+        parts_.lobby.showAccount();
+}
+
 void Launcher::freeSlot() {
     shell_.screen.container().removeChild(*std::exchange(shell_.vars.embedSWF, nullptr));
     shell_.screen.get<Clip>("savenotice").gotoAndStop("lobby");

@@ -40,6 +40,7 @@ private:
     void noCash(int level) override { shell_.pages.log(numbered("/mobile/nocash/", level)); }
     void gotoGame(int number, bool convert) override;
     void closeSlot() override;
+    void accountChanged() override;
     void gcset(double value) override { shell_.device.application.hintCollectionPause(value); }
 
     const ShellContext& shell_;

@@ -24,6 +24,8 @@ public:
     void showLobby();
     /// Leaves the upgrade and sale dialogs as they are.
     void hideLobby();
+    /// Brings the level, the unlocked tiles and the balance up to date from the state bag.
+    void showAccount();
 
     void onSwipe(Swipe swipe);
 
@@ -35,7 +37,6 @@ private:
     void setShown(bool show);
     void showTiles(bool show);
     void turnTo(int page);
-    void showAccount();
     void unlockLevels(int count);
 
     const ShellContext& shell_;
