@@ -39,12 +39,20 @@ key menu
 where options_mc.exitbtn
 tap options_mc.exitbtn
 where exitdialog.okaybtn
+tap exitdialog.closebtn
+stops 8123 8123 8123 1234 1234
+tap embedSWF.spin_btn
+wait 8
+key menu
+tap options_mc.exitbtn
+tap exitdialog.okaybtn
+where embedSWF.leavedialog.okaybtn
 END
 )
-((${#places[@]} == 9)) || fail "the driver did not find the controls"
+((${#places[@]} == 10)) || fail "the driver did not find the controls"
 decline_social=${places[0]} cloud_account=${places[1]} close_sale=${places[2]} first_machine=${places[3]}
 close_machine_sale=${places[4]} play_now=${places[5]} spin=${places[6]} options_exit=${places[7]}
-confirm_exit=${places[8]}
+confirm_exit=${places[8]} leave_bonus=${places[9]}
 
 query() { sqlite3 -readonly "$database" "$1" 2>/dev/null; }
 click_until_declined() { stored '"facebook":"1"' || { click "$decline_social" && false; }; }
@@ -107,6 +115,9 @@ ExitGame)
     click "$options_exit"
     sleep 0.3
     click "$confirm_exit"
+    # The spin may have won free spins or a bonus, which the game asks before giving up.
+    sleep 1
+    has_ended || click "$leave_bonus"
     ;;
 esac
 if [[ $account == cloud ]]; then
