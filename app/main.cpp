@@ -54,8 +54,11 @@ int play(const Options& options, char** arguments) {
     QGuiApplication::setApplicationName("Zingaroo");
     QGuiApplication::setDesktopFileName("zingaroo");
     const platform::QuitSignals quitSignals;
-    const Program program(options, builtInSettings(), dataFolder);
-    return QGuiApplication::exec();
+    Program program(options, builtInSettings(), dataFolder);
+    const int code = QGuiApplication::exec();
+    // Every way out but the display's loss comes here: a quit signal, the window's close and the options menu.
+    program.end();
+    return code;
 }
 
 int run(int argumentCount, char** arguments) {

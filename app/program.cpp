@@ -8,9 +8,24 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QThread>
+
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
 
 namespace zingaroo::app {
 namespace {
+
+using namespace std::chrono_literals;
+
+/// Long enough for a report to reach a server that answers at all, short enough for a desktop that waits on logout.
+constexpr auto deliveryTime = 4s;
+
+void endAtExitOnceSoundStarts() {
+    static std::once_flag registered;
+    std::call_once(registered, [] { std::atexit(Program::endAtExit); });
+}
 
 QIcon gameIcon() {
     constexpr double viewBoxSide = 256;
@@ -24,7 +39,7 @@ QIcon gameIcon() {
 Program::Program(const Options& options, BuildSettings settings, const std::filesystem::path& dataFolder)
     : settings_(std::move(settings)), random_(platform::systemSeededRandom()), store_(dataFolder, log_),
       server_(options, Installation().program.parent_path() / "zingaroo-server", dataFolder / "server", log_),
-      audio_(Installation().sounds, log_), stage_(audio_), application_(stage_),
+      audio_(Installation().sounds, log_, endAtExitOnceSoundStarts), stage_(audio_), application_(stage_),
       services_(device_, application_, dataFolder) {
     settings_.serverUrl = server_.url();
     settings_.accountOwner = server_.accountOwner();
@@ -34,14 +49,42 @@ Program::Program(const Options& options, BuildSettings settings, const std::file
     using Mode = platform::GameWindow::Mode;
     application_.window().setIcon(gameIcon());
     application_.window().open(options.windowed ? Mode::Windowed : Mode::FullScreen);
+    running_ = this;
 }
 
 Program::~Program() {
+    running_ = nullptr;
     application_.listen({});
     stage_.root().removeChild(*game_);
     game_.reset();
     // The stage holds on to what has left it until its next frame, and the game must be gone before the services are.
     stage_.advance(0);
+}
+
+void Program::end() {
+    if (std::exchange(ended_, true))
+        return;
+    application_.end();
+    application_.window().destroy();
+    awaitDelivery();
+}
+
+void Program::endAtExit() {
+    Program* program = running_.exchange(nullptr);
+    if (!program)
+        return;
+    // The display is gone, and with it the window: only the game is left to end.
+    if (QThread::currentThread() == QCoreApplication::instance()->thread() && !std::exchange(program->ended_, true)) {
+        program->application_.end();
+        program->awaitDelivery();
+    }
+    program->audio_.stop();
+    std::_Exit(EXIT_FAILURE);
+}
+
+void Program::awaitDelivery() {
+    if (!server_.finishSending(deliveryTime))
+        log_.write("exit: a report to the server may not have arrived");
 }
 
 } // namespace zingaroo::app

@@ -10,9 +10,13 @@
 #include "platform/system/system_clock.h"
 #include "shell/build_settings.h"
 
+#include <atomic>
+
 namespace zingaroo::app {
 
-/// The game in its window, with all that it runs on. It plays while the `QGuiApplication`'s event loop runs.
+/// The game in its window, with all that it runs on. It plays while the `QGuiApplication`'s event loop runs, and is
+/// ended by `end` once that has stopped, whatever stopped it: a quit signal, the window's close, the options menu.
+/// The display's loss ends the process from within the loop, and so ends the program on its way.
 class Program {
 public:
     /// Throws `std::runtime_error` if the options' certificate file is of no use.
@@ -21,7 +25,22 @@ public:
     Program& operator=(const Program&) = delete;
     ~Program();
 
+    /// Lets the game keep what it would lose, such as a spin under way, and gives what it reported to the server a
+    /// few seconds to arrive, with the window already gone. Once only; nothing of the game runs afterwards.
+    void end();
+
+    /// The window system's library ends the process by `exit` when the display goes away, from the game's thread, in
+    /// the middle of the event loop. Registered with `std::atexit` once the audio library has made its statics, this
+    /// runs before they go: it ends the program as any other way out does, then the audio thread, under which those
+    /// statics would otherwise be destroyed, and then the process, without them. The game's own objects are not
+    /// destroyed, but what they keep was kept as it changed. After a program's destructor this does nothing.
+    static void endAtExit();
+
 private:
+    void awaitDelivery();
+
+    static inline std::atomic<Program*> running_ = nullptr;
+
     // Each member may use those above it, which outlive it.
     BuildSettings settings_;
     platform::StderrLog log_;
@@ -36,6 +55,7 @@ private:
     Device device_{stage_, library_, application_, clock_, random_, store_, server_.http(), log_};
     DesktopServices services_;
     std::shared_ptr<DisplayObject> game_;
+    bool ended_ = false;
 };
 
 } // namespace zingaroo::app

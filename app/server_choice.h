@@ -3,6 +3,7 @@
 #include "app/stand_in.h"
 #include "platform/network/https_client.h"
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -29,6 +30,11 @@ public:
     /// Whom the Cloud account's stored name and password belong to: the server's https origin, or for the stand-in,
     /// whose port changes from run to run, the one data folder that holds its accounts.
     const std::string& accountOwner() const { return accountOwner_; }
+    /// Waits, without the event loop, until every request posted so far has been answered or has failed, or until
+    /// `limit` has passed; tells which. For a program that ends and wants its last reports to arrive.
+    bool finishSending(std::chrono::milliseconds limit) {
+        return standIn_ ? standIn_->finishSending(limit) : named_->finishSending(limit);
+    }
 
 private:
     std::string url_;

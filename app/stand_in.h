@@ -37,6 +37,9 @@ public:
     ~StandIn() override;
 
     void post(const std::string& path, const Form& form, Completion done) override;
+    /// As `HttpsClient::finishSending`. A request that waits for the stand-in to start cannot be sent without the
+    /// event loop, so it counts as not arrived.
+    bool finishSending(std::chrono::milliseconds limit) { return client_.finishSending(limit) && waiting_.empty(); }
 
 private:
     struct Child;

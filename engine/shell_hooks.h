@@ -23,6 +23,8 @@ public:
     virtual void gotoGame(int number, bool convert) = 0;
     /// Frees the machine, which has already cleaned itself up, and shows the lobby.
     virtual void closeSlot() = 0;
+    /// The server's reply to a machine that has closed since has brought the account in the state bag up to date.
+    virtual void accountChanged() = 0;
 
     /// Says how welcome a pause for collecting memory would be now, from 0 to 1.
     virtual void gcset(double value) = 0;

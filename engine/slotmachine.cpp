@@ -82,7 +82,7 @@ void slotmachine::onFrame3() {
         .random = context_.device.random,
         .plines3d = context_.vars.plines3d,
     });
-    parts.display.gohome->onTap = [this] { gohomeClick(); };
+    parts.display.gohome->onTap = [this] { closeAskingFirst([this] { leave(); }); };
     parts.cleanUp.add(parts.timer);
 }
 
@@ -98,9 +98,17 @@ void slotmachine::onFrame4() {
     parts.boostStore.setUp();
     parts.sale.setUp();
     parts.display.selectableHudOptions->paytable_btn.onTap = [this] { setPaytable(); };
-    parts.spinCycle.whenReturned([&parts] { parts.levelDisplay.offerWaitingMachine(); });
-    parts.display.closeOnTap(parts.display.leavedialog, "okaybtn", [this] { leave(); });
-    parts.display.closeOnTap(parts.display.leavedialog, "closebtn");
+    parts.spinCycle.whenReturned([this, &parts] {
+        parts.levelDisplay.offerWaitingMachine();
+        // The question warns of a bonus that is now over.
+        if (!bonusUnderWay())
+            closeQuestion();
+    });
+    parts.display.closeOnTap(parts.display.leavedialog, "okaybtn", [this] {
+        if (const auto close = std::exchange(closing_, nullptr))
+            close();
+    });
+    parts.display.closeOnTap(parts.display.leavedialog, "closebtn", [this] { closing_ = nullptr; });
     parts.timer.start();
     parts.sound.setUp();
 }
@@ -141,11 +149,30 @@ void slotmachine::cleanUpSlot() {
     parts.display.tearDown();
 }
 
-void slotmachine::gohomeClick() {
-    if (readyToClose())
-        leave();
-    else
+void slotmachine::closeAskingFirst(std::function<void()> close) {
+    if (landSpinToClose()) {
+        close();
+    } else {
+        closing_ = std::move(close);
         parts_->display.setVisible(parts_->display.leavedialog, true);
+    }
+}
+
+bool slotmachine::answerStay() {
+    if (!asksToLeave())
+        return false;
+    closeQuestion();
+    return true;
+}
+
+bool slotmachine::asksToLeave() const {
+    const auto& dialog = parts_->display.leavedialog;
+    return dialog && dialog->parent();
+}
+
+void slotmachine::closeQuestion() {
+    parts_->display.setVisible(parts_->display.leavedialog, false);
+    closing_ = nullptr;
 }
 
 void slotmachine::leave() {
@@ -175,7 +202,7 @@ void slotmachine::playPauseMusic() {
 }
 
 void slotmachine::swipeSpin() {
-    if (parts_->display.selectableHudOptions->spin_btn.enabled())
+    if (parts_->display.selectableHudOptions->spin_btn.enabled() && !asksToLeave())
         parts_->spinCycle.setSpin();
 }
 
@@ -191,10 +218,14 @@ bool slotmachine::bonusUnderWay() const {
     return parts_->bonusRound.underWay() || parts_->spinCycle.freeSpinsLeft();
 }
 
-bool slotmachine::readyToClose() {
+void slotmachine::landSpin() {
+    parts_->spinCycle.landNow();
+}
+
+bool slotmachine::landSpinToClose() {
     if (bonusUnderWay())
         return false;
-    parts_->spinCycle.landNow();
+    landSpin();
     return !bonusUnderWay();
 }
 

@@ -48,23 +48,34 @@ public:
     bool reelsTurning() const;
     /// A bonus game, its lead-in, a bonus waiting for its turn, or free spins: what closing now would lose.
     bool bonusUnderWay() const;
-    /// Gets the machine ready to close: a spin under way is settled at once, as it was drawn. Tells whether it may
-    /// close now, which it may not while a bonus is under way, be it one from before or one that this spin won.
-    bool readyToClose();
+    /// Lands a spin under way at once on the stops drawn at its start, and settles it. A bonus that it wins, or one
+    /// already under way, is left as it is.
+    void landSpin();
+    /// Lands a spin under way as `landSpin` does, and tells whether the machine may close now, which it may not while
+    /// a bonus is under way, be it one from before or one that this spin won.
+    bool landSpinToClose();
+    /// Closes the machine by `close`, after landing a spin under way; while a bonus is under way, only once the
+    /// player has chosen LEAVE in the question "Bonus Under Way".
+    void closeAskingFirst(std::function<void()> close);
+    /// Answers an open question "Bonus Under Way" with STAY, and tells whether there was one.
+    bool answerStay();
 
     const ThemeTexts& theme;
 
 private:
     struct Parts;
 
-    void gohomeClick();
     void leave();
+    bool asksToLeave() const;
+    void closeQuestion();
     void setPaytable();
     void runOnceCheck();
     void takeServerSettings();
 
     MachineContext context_;
     std::unique_ptr<Parts> parts_;
+    /// What LEAVE does in the question that is open.
+    std::function<void()> closing_;
 };
 
 /// Whether a machine gets the large HUD: by the server's `hudstyle`, or else by the size of the screen.

@@ -22,10 +22,17 @@ void ExitMenu::toggleOptionsClick() {
 }
 
 void ExitMenu::exitdokayclick() {
-    // A spin under way is settled as it was drawn, so that leaving the app never gives its bet back. The rest of the
+    // A spin under way is settled as it was drawn, so that leaving the app never gives its bet back, and a bonus under
+    // way is given up only as the machine's own way out gives it up: once the player has chosen so. The rest of the
     // machine ends with the program.
+    exitdcloseclick();
     if (shell_.vars.embedSWF)
-        (void)shell_.vars.embedSWF->readyToClose();
+        shell_.vars.embedSWF->closeAskingFirst([this] { exitApp(); });
+    else
+        exitApp();
+}
+
+void ExitMenu::exitApp() {
     shell_.pages.log("/mobile/exit");
     shell_.pages.stop();
     if (shell_.device.application.cpuArchitecture() == "ARM")

@@ -22,6 +22,7 @@ public:
 
 private:
     void exitdokayclick();
+    void exitApp();
     void exitdmoreclick();
 
     const ShellContext& shell_;

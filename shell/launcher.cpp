@@ -62,7 +62,8 @@ void Launcher::onSwipeGame(Swipe swipe) {
 }
 
 void Launcher::leaveMachine() {
-    if (!shell_.vars.embedSWF->readyToClose())
+    slotmachine& machine = *shell_.vars.embedSWF;
+    if (machine.answerStay() || !machine.landSpinToClose())
         return;
     shell_.vars.embedSWF->cleanUpSlot();
     closeSlot();
@@ -70,16 +71,28 @@ void Launcher::leaveMachine() {
 
 void Launcher::gotoGame(int number, bool convert) {
     // Neither a swipe nor the level dialog's offer takes the player away from a bonus.
-    if (!shell_.vars.embedSWF->readyToClose())
+    if (!shell_.vars.embedSWF->landSpinToClose())
         return;
     shell_.vars.embedSWF->cleanUpSlot();
     freeSlot();
     playGame(convert ? convertLevel(number) : number);
 }
 
+void Launcher::endPlay() {
+    // A bonus under way is lost, as LEAVE loses it: only what has been settled is kept.
+    if (shell_.vars.embedSWF)
+        shell_.vars.embedSWF->landSpin();
+}
+
 void Launcher::closeSlot() {
     freeSlot();
     parts_.lobby.showLobby();
+}
+
+void Launcher::accountChanged() {
+    // A machine open meanwhile takes the account from the server itself.
+    if (!shell_.vars.embedSWF)
+        parts_.lobby.showAccount();
 }
 
 void Launcher::freeSlot() {

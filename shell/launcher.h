@@ -23,6 +23,8 @@ public:
     void launchGame(int number);
     /// The back key in a machine.
     void leaveMachine();
+    /// The program ends: the spin under way is settled as it was drawn.
+    void endPlay();
 
 private:
     void playGame(int number);
@@ -38,6 +40,7 @@ private:
     void noCash(int level) override { shell_.pages.log(numbered("/mobile/nocash/", level)); }
     void gotoGame(int number, bool convert) override;
     void closeSlot() override;
+    void accountChanged() override;
     void gcset(double value) override { shell_.device.application.hintCollectionPause(value); }
 
     const ShellContext& shell_;

@@ -24,6 +24,8 @@ public:
     void showLobby();
     /// Leaves the upgrade and sale dialogs as they are.
     void hideLobby();
+    /// Brings the level, the unlocked tiles and the balance up to date from the state bag.
+    void showAccount();
 
     /// Turns the page, also behind a dialog of the lobby, but not beneath the leaderboards, which cover the tiles as
     /// the login panel does.
@@ -37,7 +39,6 @@ private:
     void setShown(bool show);
     void showTiles(bool show);
     void turnTo(int page);
-    void showAccount();
     void unlockLevels(int count);
 
     const ShellContext& shell_;

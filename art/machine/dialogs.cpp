@@ -89,8 +89,10 @@ void drawRetryDialog(const Studio& studio, Clip& clip) {
     addButton(studio, clip, "retrybtn", compact.button(), {.kind = ButtonKind::Primary, .caption = "RETRY"});
 }
 
-/// Asked by the home button while a bonus is under way; the bonus goes on beneath until the player answers.
+/// Asked by the home button and the options menu's exit while a bonus is under way; the bonus goes on beneath, but
+/// takes no tap until the player answers.
 void drawLeaveDialog(const Studio& studio, Clip& clip) {
+    addClip(studio, clip, "holdall").setHitArea(wholeStage);
     addMessageFrame(studio, clip, layout, "Bonus Under Way", "gift");
     addField(clip, "leavetxt", layout.words(), bodyStyle(23), "Leave now? Your bonus will be lost.");
     const auto add = [&](int column, std::string name, ButtonKind kind, std::string caption) {

@@ -4,8 +4,8 @@ namespace zingaroo {
 
 class CloudAccount::Replies {
 public:
-    Replies(GlobalVarContainer::Vars& vars, AccountListener& listener)
-        : vars_(vars), player_(vars.cloudAccount), listener_(&listener) {}
+    Replies(GlobalVarContainer::Vars& vars, AccountListener& listener, std::function<void()> changedLater)
+        : vars_(vars), player_(vars.cloudAccount), listener_(&listener), changedLater_(std::move(changedLater)) {}
 
     void machineClosed() { listener_ = nullptr; }
 
@@ -15,6 +15,8 @@ public:
             putInBag(*state, vars_);
             if (listener_)
                 listener_->accountLoaded();
+            else
+                changedLater_();
         }
         reportConnection(reply, state.has_value());
     }
@@ -45,10 +47,12 @@ private:
     bool applies(const ServerReply& reply) const { return reply.okay() && vars_.cloudAccount == player_; }
 
     void apply(const Progress& progress, AccountListener::Cause cause) {
-        if (listener_)
+        if (listener_) {
             settle(progress, cause, vars_, *listener_);
-        else
+        } else {
             putInBag(progress, vars_);
+            changedLater_();
+        }
     }
 
     void reportConnection(const ServerReply& reply, bool applied) {
@@ -59,6 +63,7 @@ private:
     GlobalVarContainer::Vars& vars_;
     std::optional<std::string> player_;
     AccountListener* listener_;
+    std::function<void()> changedLater_;
 };
 
 Form spinFields(const SpinReport& report) {
@@ -74,8 +79,10 @@ Form grantFields(BoostKind kind, int units) {
     return {{"b", std::to_string(numberOf(kind))}, {"bv", std::to_string(units)}};
 }
 
-CloudAccount::CloudAccount(ServerClient& server, int slotid, GlobalVarContainer::Vars& vars, AccountListener& listener)
-    : server_(server), slotid_(slotid), vars_(vars), replies_(std::make_shared<Replies>(vars, listener)) {}
+CloudAccount::CloudAccount(ServerClient& server, int slotid, GlobalVarContainer::Vars& vars, AccountListener& listener,
+                           std::function<void()> changedLater)
+    : server_(server), slotid_(slotid), vars_(vars),
+      replies_(std::make_shared<Replies>(vars, listener, std::move(changedLater))) {}
 
 CloudAccount::~CloudAccount() {
     replies_->machineClosed();

@@ -8,10 +8,11 @@ namespace zingaroo {
 /// An account that the game server keeps. Nothing is sent twice, and each reply is applied whole or not at all.
 ///
 /// A reply that comes after this object is gone still brings the state bag up to date, as long as the bag holds
-/// the same player.
+/// the same player, and then calls `changedLater`, which must outlive the requests.
 class CloudAccount final : public Account {
 public:
-    CloudAccount(ServerClient& server, int slotid, GlobalVarContainer::Vars& vars, AccountListener& listener);
+    CloudAccount(ServerClient& server, int slotid, GlobalVarContainer::Vars& vars, AccountListener& listener,
+                 std::function<void()> changedLater);
     CloudAccount(const CloudAccount&) = delete;
     CloudAccount& operator=(const CloudAccount&) = delete;
     ~CloudAccount() override;

@@ -29,7 +29,8 @@ void AccountLink::open(int slotid) {
     if (context_.vars.gametype == AccountType::Local)
         account_ = std::make_unique<LocalAccount>(context_.inventory, context_.device.clock, context_.vars, listener);
     else if (context_.vars.gametype == AccountType::Cloud)
-        account_ = std::make_unique<CloudAccount>(context_.server, slotid, context_.vars, listener);
+        account_ = std::make_unique<CloudAccount>(context_.server, slotid, context_.vars, listener,
+                                                  [&shell = context_._parent] { shell.accountChanged(); });
     if (account_)
         account_->slotinit();
 }

@@ -6,44 +6,24 @@
 #include <QEventLoop>
 #include <QThread>
 
-#include <atomic>
-#include <cstdlib>
-#include <mutex>
-
 namespace zingaroo::platform {
-namespace {
 
-std::atomic<QThread*> playing = nullptr;
-
-/// The window system's library ends the process by `exit` when the display goes away. The audio libraries' statics
-/// would then be destroyed under their own threads, the audio thread among them, which crashes the process. Registered
-/// once the audio library has made its statics, this runs before they go: it ends the audio thread and then the
-/// process, without them. The game's own objects are not destroyed by `exit` either, and every record was saved as it
-/// changed, so nothing is lost that `exit` would have kept.
-void stopPlayingAtExit() {
-    if (QThread* thread = playing.exchange(nullptr)) {
-        thread->quit();
-        thread->wait();
-        std::_Exit(EXIT_FAILURE);
-    }
-}
-
-} // namespace
-
-SystemAudio::SystemAudio(std::filesystem::path soundFolder, Log& log)
-    : soundFolder_(std::move(soundFolder)), log_(log), thread_(QThread::create([this] {
+SystemAudio::SystemAudio(std::filesystem::path soundFolder, Log& log, std::function<void()> started)
+    : soundFolder_(std::move(soundFolder)), log_(log), thread_(QThread::create([this, started = std::move(started)] {
           Speaker speaker(mixer_, log_);
-          static std::once_flag registered;
-          std::call_once(registered, [] { std::atexit(stopPlayingAtExit); });
+          if (started)
+              started();
           QEventLoop().exec();
       })) {
     thread_->setObjectName("audio");
-    playing = thread_.get();
     thread_->start();
 }
 
 SystemAudio::~SystemAudio() {
-    playing = nullptr;
+    stop();
+}
+
+void SystemAudio::stop() {
     thread_->quit();
     thread_->wait();
 }

@@ -4,6 +4,7 @@
 #include "runtime/device/log.h"
 
 #include <filesystem>
+#include <functional>
 #include <set>
 
 class QThread;
@@ -15,9 +16,14 @@ namespace zingaroo::platform {
 /// the log says so once.
 class SystemAudio final : public Audio {
 public:
-    /// `log` is written to from both threads.
-    SystemAudio(std::filesystem::path soundFolder, Log& log);
+    /// `log` is written to from both threads. `started` runs once on the audio thread, as soon as the audio libraries
+    /// have made the statics that they keep until the process ends: what it registers with `std::atexit` runs before
+    /// those are destroyed.
+    SystemAudio(std::filesystem::path soundFolder, Log& log, std::function<void()> started = {});
     ~SystemAudio() override;
+
+    /// Ends the audio thread, and with it every sound. May be called from any thread but the audio thread.
+    void stop();
 
     std::shared_ptr<SoundChannel> start(const Sound& sound, const Playback& playback) override;
     void setGlobalVolume(double volume) override { mixer_.setGlobalVolume(volume); }

@@ -22,6 +22,8 @@ public:
     void setTimeLimit(std::chrono::milliseconds limit) { timeLimit_ = limit; }
 
     void post(const std::string& url, const Form& form, Completion done) override;
+    /// See `HttpsTransport::finishSending`.
+    bool finishSending(std::chrono::milliseconds limit) { return transport_.finishSending(limit); }
 
 private:
     HttpsTransport transport_;

@@ -144,8 +144,23 @@ void HttpsTransport::trust(const std::filesystem::path& trustedCertificate) {
 }
 
 void HttpsTransport::send(HttpsRequest request, Http::Completion done) {
-    worker_.run(
-        [this, request = std::move(request), answer = answers_.expect(std::move(done))] { start(request, answer); });
+    Http::Completion answer = answers_.expect(std::move(done));
+    if (request.form) {
+        const std::scoped_lock counting(unanswered_->mutex);
+        ++unanswered_->count;
+        answer = [unanswered = unanswered_, answer = std::move(answer)](const HttpResult& result) {
+            answer(result);
+            const std::scoped_lock answering(unanswered->mutex);
+            --unanswered->count;
+            unanswered->answered.notify_all();
+        };
+    }
+    worker_.run([this, request = std::move(request), answer = std::move(answer)] { start(request, answer); });
+}
+
+bool HttpsTransport::finishSending(std::chrono::milliseconds limit) {
+    std::unique_lock lock(unanswered_->mutex);
+    return unanswered_->answered.wait_for(lock, limit, [this] { return unanswered_->count == 0; });
 }
 
 void HttpsTransport::start(const HttpsRequest& request, const Http::Completion& answer) {

@@ -6,7 +6,9 @@
 #include <QSslConfiguration>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 
 class QNetworkAccessManager;
 
@@ -34,13 +36,24 @@ public:
 
     /// `done` runs once, later, on the game's thread, unless the transport is gone by then.
     void send(HttpsRequest request, Http::Completion done);
+    /// Waits until every form sent so far has been answered, or failed, or until `limit` has passed; tells which.
+    /// The answers are not delivered meanwhile: this is for a program that ends and wants its reports to arrive.
+    bool finishSending(std::chrono::milliseconds limit);
 
 private:
+    /// The forms sent and not yet answered, counted on both threads.
+    struct Unanswered {
+        std::mutex mutex;
+        std::condition_variable answered;
+        int count = 0;
+    };
+
     void start(const HttpsRequest& request, const Http::Completion& answer);
 
     QSslConfiguration tls_;
     QNetworkAccessManager* manager_ = nullptr; ///< The worker's.
     Answers<HttpResult> answers_;
+    std::shared_ptr<Unanswered> unanswered_ = std::make_shared<Unanswered>();
     Worker worker_;
 };
 

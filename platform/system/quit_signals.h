@@ -6,8 +6,8 @@
 
 namespace zingaroo::platform {
 
-/// While it lives, SIGTERM and SIGINT end the event loop with code 0, as closing the window does. One that arrives
-/// before the loop runs is kept until then. There is at most one of these.
+/// While it lives, SIGTERM, SIGINT and SIGHUP end the event loop with code 0, as closing the window does. One that
+/// arrives before the loop runs is kept until then. There is at most one of these.
 class QuitSignals {
 public:
     QuitSignals();

@@ -41,6 +41,11 @@ void WindowApplication::exit(int code) {
         &window_, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
 }
 
+void WindowApplication::end() {
+    if (!std::exchange(ended_, true))
+        notify(events_.end);
+}
+
 ScreenSize WindowApplication::fullScreenSize() const {
     const QSize pixels = window_.screen()->size() * window_.screen()->devicePixelRatio();
     return {pixels.width(), pixels.height()};

@@ -27,6 +27,8 @@ public:
     void setKeepAwake(bool awake) override { keepAwake_.set(awake); }
     void hintCollectionPause(double) override {}
     void exit(int code) override;
+    /// Tells the game that the program ends, once, whatever ends it.
+    void end();
 
     ScreenSize fullScreenSize() const override;
     std::string cpuArchitecture() const override;
@@ -46,6 +48,7 @@ private:
     bool focused_ = true;
     bool covered_ = false;
     bool inFront_ = true;
+    bool ended_ = false;
     KeepAwake keepAwake_;
     GameWindow window_;
 };

@@ -26,6 +26,9 @@ struct ApplicationEvents {
     /// Keys that edit a text field are not reported.
     std::function<void(KeyEvent&)> keyDown;
     std::function<void(KeyEvent&)> keyUp;
+    /// The program is ending, by whatever way: what would be lost must be kept now. Nothing more comes after it, and
+    /// what the game starts now may not finish.
+    std::function<void()> end;
 };
 
 struct ScreenSize {

@@ -72,6 +72,11 @@ public:
     void setKeepAwake(bool awake) override { keepsAwake = awake; }
     void hintCollectionPause(double) override {}
     void exit(int code) override { exitCode = code; }
+    /// As the platform does once the program's event loop has stopped.
+    void end() {
+        if (listener.end)
+            listener.end();
+    }
     ScreenSize fullScreenSize() const override { return size_; }
     std::string cpuArchitecture() const override { return architecture; }
     std::string operatingSystem() const override { return "Linux"; }

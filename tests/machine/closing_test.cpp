@@ -151,7 +151,7 @@ TEST_P(ClosingInABonus, NeitherTheBackKeyNorASwipeLeavesItAndTheHomeButtonAsksFi
     visit.key(keycode::back);
     visit.swipe(Swipe::Left);
     visit.wait(0);
-    EXPECT_EQ(visit.vars().embedSWF, machine);
+    ASSERT_EQ(visit.vars().embedSWF, machine);
     EXPECT_TRUE(visit.shown("embedSWF"));
     EXPECT_TRUE(machine->bonusUnderWay());
 
@@ -177,11 +177,15 @@ TEST(ClosingMidSpin, LandsTheReelsAndKeepsThePlayerForTheBonusThatTheyWon) {
                 visit.swipe(Swipe::Left);
             else
                 visit.use("gohome");
-            EXPECT_FALSE(visit.reelsTurning());
+            // Asked through the machine held here, which a fault may have closed.
+            EXPECT_FALSE(machine->reelsTurning());
             EXPECT_EQ(visit.stored("credits"), Value(499));
             EXPECT_EQ(visit.shows("leavedialog"), wayOut == "home");
             visit.wait(3);
-            EXPECT_EQ(visit.vars().embedSWF, machine);
+            if (visit.vars().embedSWF != machine) {
+                ADD_FAILURE() << "the machine closed";
+                continue;
+            }
             EXPECT_TRUE(machine->bonusUnderWay());
             if (middleRow == threePicks)
                 EXPECT_TRUE(visit.shows("bonus_game_pick_item"));
@@ -199,6 +203,105 @@ TEST(ClosingMidSpin, LeavingTheAppSettlesTheSpinAsItWasDrawn) {
     visit.press("exitdialog.okaybtn");
     EXPECT_EQ(visit.application.exitCode, 0);
     EXPECT_EQ(visit.stored("credits"), Value(502));
+}
+
+/// Puts the next free spin on the reels, of a run won at bet 1.
+void startFreeSpin(Visit& visit) {
+    visit.play(fourFreeSpins);
+    visit.script(threeOnes);
+    visit.runUntil([&] { return visit.reelsTurning(); });
+}
+
+void openExitDialog(Visit& visit) {
+    visit.key(keycode::menu);
+    visit.press("options_mc.exitbtn");
+    visit.press("exitdialog.okaybtn");
+}
+
+// However the program ends, the platform tells the game so once the event loop has stopped.
+TEST(EndingTheProgram, SettlesTheSpinUnderWayAsItWasDrawnAndGivesUpABonusGame) {
+    const struct {
+        const char* name;
+        Step reach;
+        Credits creditsKept;
+    } cases[] = {
+        {"InTheLobby", [](Visit& visit) { visit.use("gohome"); }, 500},
+        {"MidSpin",
+         [](Visit& visit) {
+             visit.startSpin(threeOnes);
+             visit.runUntil([&] { return visit.audio.latest.contains("buildtowin"); });
+         },
+         502},
+        {"AFreeSpinMidSpin", startFreeSpin, 502},
+        {"InAPickGame", enterPickGame, 499},
+    };
+    for (const auto& [name, reach, creditsKept] : cases) {
+        SCOPED_TRACE(name);
+        LocalVisit visit({{"l", 3}, {"xp", 19}});
+        reach(visit);
+        visit.application.end();
+        EXPECT_EQ(visit.stored("credits"), Value(creditsKept));
+    }
+}
+
+TEST(ClosingInABonus, LeavingTheAppAsksFirstAndTheEndSettlesTheFreeSpinUnderWay) {
+    LocalVisit visit({{"l", 3}, {"xp", 19}});
+    startFreeSpin(visit);
+    openExitDialog(visit);
+    EXPECT_FALSE(visit.shown("exitdialog"));
+    EXPECT_EQ(visit.reads("leavedialog.leavetxt"), "Leave now? Your bonus will be lost.");
+    visit.use("leavedialog.closebtn");
+    EXPECT_FALSE(visit.application.exitCode);
+
+    openExitDialog(visit);
+    visit.use("leavedialog.okaybtn");
+    EXPECT_EQ(visit.application.exitCode, 0);
+    visit.application.end();
+    EXPECT_EQ(visit.stored("credits"), Value(502));
+}
+
+TEST(BonusUnderWayQuestion, HoldsEverythingBeneathItAndTheBackKeyAnswersStay) {
+    for (const bool pickGame : {false, true}) {
+        SCOPED_TRACE(pickGame ? "pick game" : "free spins");
+        LocalVisit visit({{"l", 3}, {"xp", 19}});
+        // The pick game covers the home button, but not the options menu.
+        if (pickGame) {
+            enterPickGame(visit);
+            openExitDialog(visit);
+        } else {
+            visit.play(fourFreeSpins);
+            visit.use("gohome");
+        }
+        ASSERT_TRUE(visit.shows("leavedialog"));
+        for (const char* beneath :
+             {"spin_btn", "gohome", "selectableHudOptions.betup_btn", "bonus_game_pick_item.item1",
+              "bonus_game_pick_item.item3", "bonus_game_pick_item.item6"}) {
+            if (visit.shows(beneath)) {
+                EXPECT_FALSE(visit.canReach("embedSWF." + std::string(beneath))) << beneath;
+            }
+        }
+        EXPECT_TRUE(visit.canReach("embedSWF.leavedialog.closebtn"));
+
+        EXPECT_TRUE(visit.key(keycode::back));
+        EXPECT_FALSE(visit.shows("leavedialog"));
+        EXPECT_TRUE(visit.shown("embedSWF"));
+        EXPECT_TRUE(visit.vars().embedSWF->bonusUnderWay());
+    }
+}
+
+TEST(BonusUnderWayQuestion, ClosesByItselfOnceTheFreeSpinsThatItWarnsOfAreOver) {
+    LocalVisit visit({{"l", 3}, {"xp", 19}});
+    visit.play(fourFreeSpins);
+    visit.use("gohome");
+    for (int spin = 0; spin < 10; ++spin)
+        visit.script(nothing);
+    visit.wait(30);
+    EXPECT_FALSE(visit.shows("leavedialog"));
+    EXPECT_TRUE(visit.canReach("embedSWF.spin_btn"));
+    const Value credits = visit.stored("credits");
+    visit.key(keycode::back);
+    EXPECT_FALSE(visit.shown("embedSWF"));
+    EXPECT_EQ(visit.stored("credits"), credits);
 }
 
 INSTANTIATE_TEST_SUITE_P(At, Closing, ValuesIn(moments), PrintToStringParamName());

@@ -197,6 +197,18 @@ TEST(ClosedMachine, ASpinLeftWhileTheReelsTurnIsReportedAsItWasDrawn) {
               identified({{"cost", "3"}, {"win", "9"}, {"b", "0"}, {"f", "0"}, {"r", "0.2"}}));
 }
 
+TEST(ClosedMachine, TheLobbyShowsTheBalanceThatTheSpinLeftWhenTheReplyComes) {
+    CloudVisit visit;
+    visit.server.replies["spin.php"] = accountReply({{"c", 1006}});
+    visit.http.holding = true;
+    visit.startSpin(threeOnes);
+    visit.key(keycode::back);
+    ASSERT_FALSE(visit.shown("embedSWF"));
+    visit.http.holding = false;
+    visit.wait(0);
+    EXPECT_EQ(visit.text("creditsbtn.txtcredits"), "1006");
+}
+
 TEST(ClosedMachine, ItsRepliesDoNotTouchAnotherAccount) {
     CloudVisit visit;
     visit.play(threeOnes);

@@ -31,7 +31,8 @@ protected:
                             .deactivate = [this] { heard.emplace_back("deactivate"); },
                             .invoke = {},
                             .keyDown = [this](KeyEvent& key) { heard.push_back(nameOf(key) + " down"); },
-                            .keyUp = [this](KeyEvent& key) { heard.push_back(nameOf(key) + " up"); }});
+                            .keyUp = [this](KeyEvent& key) { heard.push_back(nameOf(key) + " up"); },
+                            .end = [this] { heard.emplace_back("end"); }});
     }
 
     static std::string nameOf(const KeyEvent& key) {

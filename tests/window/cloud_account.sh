@@ -75,15 +75,26 @@ wait 3
 tap embedSWF.selectableHudOptions.boosts_btn
 tap embedSWF.boostHud.boosts_btn
 where embedSWF.boostdialog.closebtn
+tap embedSWF.boostdialog.closebtn
+tap embedSWF.boostHud.closebtn
 key menu
 where options_mc.exitbtn
+key menu
+stops 8123 8123 8123 1234 1234
+tap embedSWF.spin_btn
+wait 8
+key menu
+tap options_mc.exitbtn
+tap exitdialog.okaybtn
+where embedSWF.leavedialog.okaybtn
 END
 )
-((${#places[@]} == 18)) || fail "the driver did not find the controls"
+((${#places[@]} == 19)) || fail "the driver did not find the controls"
 decline_social=${places[0]} cloud_account=${places[1]} close_sale=${places[2]} first_machine=${places[3]}
 leaderboards=${places[4]} close_leaderboards=${places[5]} exit_button=${places[6]} confirm_exit=${places[7]}
 close_machine_sale=${places[8]} play_now=${places[9]} spin=${places[10]} more_lines=${places[11]}
 picks=("${places[@]:12:3}") back_to_reels=${places[15]} close_boost_store=${places[16]} options_exit=${places[17]}
+leave_bonus=${places[18]}
 
 click_until_declined() { grep -q '"facebook":"1"' "$inventory" 2>/dev/null || { click "$decline_social" && false; }; }
 query() { sqlite3 -readonly "$database" "$1" 2>/dev/null; }
@@ -117,10 +128,12 @@ start_game() {
     eventually logged "server: the stand-in listens at https://127.0.0.1:"
 }
 
-# leave_game EXIT: leaves by that exit button, and confirms.
+# leave_game EXIT: leaves by that exit button, and confirms, also that a bonus under way may be lost.
 leave_game() {
     click "$1"
     click "$confirm_exit"
+    sleep 1
+    has_ended || click "$leave_bonus"
     eventually has_ended
     wait "$game" || fail "the game ended with code $?"
 }

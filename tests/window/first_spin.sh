@@ -31,11 +31,20 @@ tap slot1btn
 wait 2
 where embedSWF.spin_btn
 where embedSWF.saledialog.closebtn
+tap embedSWF.saledialog.closebtn
+tap embedSWF.selected_info_page_rules.slotinfo_play_btn
+stops 8123 8123 8123 1234 1234
+tap embedSWF.spin_btn
+wait 8
+key menu
+tap options_mc.exitbtn
+tap exitdialog.okaybtn
+where embedSWF.leavedialog.okaybtn
 END
 )
-((${#places[@]} == 7)) || fail "the driver did not find the controls"
+((${#places[@]} == 8)) || fail "the driver did not find the controls"
 local_account=${places[0]} close_sale=${places[1]} first_machine=${places[2]}
-options_exit=${places[3]} confirm_exit=${places[4]} spin=${places[5]} close_machine_sale=${places[6]}
+options_exit=${places[3]} confirm_exit=${places[4]} spin=${places[5]} close_machine_sale=${places[6]} leave_bonus=${places[7]}
 
 start_display
 "$zingaroo" 2>"$home/log" &
@@ -58,9 +67,11 @@ eventually click_until_stored "$spin" '"xp":0\.[0-9]*[1-9]'
 
 xdotool key Escape
 # The last click may have started a spin that wins a bonus, which holds the player in the machine; the options menu
-# leads out from every screen.
+# leads out from every screen, and asks first whether to give up such a bonus.
 xdotool key Menu
 click "$options_exit"
 click "$confirm_exit"
+sleep 1
+has_ended || click "$leave_bonus"
 eventually has_ended
 wait "$game" || fail "the game ended with code $?"

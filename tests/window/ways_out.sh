@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X display, clicks SPIN and ends the program one way while the reels turn: the
+# spin must be settled as it was drawn, charged and counted, whichever way it ends. With "cloud" the player has a Cloud
+# account on the stand-in that the game starts, which must have received the spin's report.
+# usage: ways_out.sh ZINGAROO DRIVE CLOSE_WINDOW SIGTERM|SIGINT|SIGHUP|WindowClose|DisplayLoss|ExitGame [cloud]
+set -euo pipefail
+zingaroo=$1 drive=$2 close_window=$3 way=$4 account=${5:-local}
+width=1200 height=900
+
+home=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$home"' EXIT
+export HOME=$home XDG_RUNTIME_DIR=$home DBUS_SESSION_BUS_ADDRESS=unix:path=$home/no-bus
+unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
+data=$home/.local/share/zingaroo
+inventory=$data/inventory.json
+database=$data/server/accounts.sqlite
+
+# shellcheck source=clicks.sh
+source "$(dirname "$0")/clicks.sh"
+
+mapfile -t places < <(rehearse <<'END'
+start
+where fbdialog.closebtn
+tap fbdialog.closebtn
+where shareemail.okaybtn
+tap shareemail.closebtn
+key back
+where saledialog.closebtn
+tap saledialog.closebtn
+where slot1btn
+tap slot1btn
+wait 2
+where embedSWF.saledialog.closebtn
+tap embedSWF.saledialog.closebtn
+where embedSWF.selected_info_page_rules.slotinfo_play_btn
+tap embedSWF.selected_info_page_rules.slotinfo_play_btn
+where embedSWF.spin_btn
+key menu
+where options_mc.exitbtn
+tap options_mc.exitbtn
+where exitdialog.okaybtn
+tap exitdialog.closebtn
+stops 8123 8123 8123 1234 1234
+tap embedSWF.spin_btn
+wait 8
+key menu
+tap options_mc.exitbtn
+tap exitdialog.okaybtn
+where embedSWF.leavedialog.okaybtn
+END
+)
+((${#places[@]} == 10)) || fail "the driver did not find the controls"
+decline_social=${places[0]} cloud_account=${places[1]} close_sale=${places[2]} first_machine=${places[3]}
+close_machine_sale=${places[4]} play_now=${places[5]} spin=${places[6]} options_exit=${places[7]}
+confirm_exit=${places[8]} leave_bonus=${places[9]}
+
+query() { sqlite3 -readonly "$database" "$1" 2>/dev/null; }
+click_until_declined() { stored '"facebook":"1"' || { click "$decline_social" && false; }; }
+
+if [[ $account == local ]]; then
+    # A Local player who has seen the first machine's rules, so that the first click on SPIN spins.
+    "$drive" --data "$data" --size "${width}x$height" >/dev/null 2>&1 <<'END'
+start
+tap fbdialog.closebtn
+tap shareemail.closebtn
+key back
+tap saledialog.closebtn
+tap slot1btn
+wait 2
+tap embedSWF.saledialog.closebtn
+tap embedSWF.selected_info_page_rules.slotinfo_play_btn
+key back
+END
+    stored '"runonce1":1' || fail "the player was not made"
+fi
+
+start_display
+"$zingaroo" 2>"$home/log" &
+game=$!
+
+if [[ $account == local ]]; then
+    eventually logged "main_menu"
+    sleep 1
+    click "$close_sale"
+    sleep 0.5
+    click "$first_machine"
+    sleep 3
+else
+    eventually click_until_declined
+    click "$cloud_account"
+    eventually logged "mobilelogin.php: okay"
+    sleep 1
+    click "$close_sale"
+    click "$first_machine"
+    eventually logged "slotinit.php: okay"
+    sleep 1
+    click "$close_machine_sale"
+    click "$play_now"
+    sleep 1
+    credits=$(query "SELECT credits FROM accounts")
+    stand_in=$(pgrep -P "$game" -x zingaroo-server) || fail "the stand-in is no child of the game"
+fi
+click "$spin"
+# A server that is slow to answer, held still until after the way out, shows whether the game waits for it.
+[[ $account == local ]] || kill -STOP "$stand_in"
+sleep 0.6
+case $way in
+SIG*) kill -s "$way" "$game" ;;
+# As a window manager's close button does.
+WindowClose) "$close_window" "$(xdotool search --pid "$game" --onlyvisible --name .)" ;;
+DisplayLoss) kill "$display_server" ;;
+ExitGame)
+    xdotool key Menu
+    sleep 0.3
+    click "$options_exit"
+    sleep 0.3
+    click "$confirm_exit"
+    # The spin may have won free spins or a bonus, which the game asks before giving up.
+    sleep 1
+    has_ended || click "$leave_bonus"
+    ;;
+esac
+if [[ $account == cloud ]]; then
+    sleep 1
+    kill -CONT "$stand_in"
+fi
+eventually has_ended
+code=0
+wait "$game" || code=$?
+((code < 128)) || fail "the game was killed by signal $((code - 128))"
+grep -q "ERROR: AddressSanitizer" "$home/log" && fail "the game crashed on its way out"
+
+if [[ $account == local ]]; then
+    stored '"xp":0\.[0-9]*[1-9]' || fail "the spin under way was not settled ($way)"
+    stored '"credits":500[,}]' && fail "the bet of the spin under way was given back ($way)"
+else
+    [[ $(query "SELECT credits FROM accounts") != "$credits" ]] || fail "the server did not receive the spin ($way)"
+fi
+true
