@@ -12,8 +12,8 @@ play_packages=(
     # The type.
     fonts-lato fonts-leckerli-one fonts-lobster fonts-bebas-neue fonts-blankenburg fonts-kaushanscript
     fonts-roboto-slab
-    # The tests and the benchmark are part of the one build tree.
-    libgtest-dev libgmock-dev libbenchmark-dev
+    # The tests and the benchmark are part of the one build tree, with the window tests' small X client.
+    libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
 )
 
 check_packages=(
