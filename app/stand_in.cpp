@@ -87,6 +87,9 @@ Launched launch(const std::filesystem::path& program, const std::filesystem::pat
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (::getppid() != game)
             ::_exit(1);
+        // A group of its own: a terminal's interrupt or hang-up reaches the whole group at once, and the game, which
+        // settles its last spin and reports it before it ends, must still find its server there.
+        ::setpgid(0, 0);
         // Copied above 2 first, in case the game was started without a standard input or output.
         const int input = ::fcntl(nothing.get(), F_DUPFD, 3);
         const int written = ::fcntl(output, F_DUPFD, 3);

@@ -2,7 +2,7 @@
 # Starts the real program on a virtual X display, clicks SPIN and ends the program one way while the reels turn: the
 # spin must be settled as it was drawn, charged and counted, whichever way it ends. With "cloud" the player has a Cloud
 # account on the stand-in that the game starts, which must have received the spin's report.
-# usage: ways_out.sh ZINGAROO DRIVE CLOSE_WINDOW SIGTERM|SIGINT|SIGHUP|WindowClose|DisplayLoss|ExitGame [cloud]
+# usage: ways_out.sh ZINGAROO DRIVE CLOSE_WINDOW SIGTERM|SIGINT|SIGHUP|Interrupt|WindowClose|DisplayLoss|ExitGame [cloud]
 set -euo pipefail
 zingaroo=$1 drive=$2 close_window=$3 way=$4 account=${5:-local}
 width=1200 height=900
@@ -75,7 +75,8 @@ END
 fi
 
 start_display
-"$zingaroo" 2>"$home/log" &
+# In a process group of its own, as a terminal starts it.
+setsid "$zingaroo" 2>"$home/log" &
 game=$!
 
 if [[ $account == local ]]; then
@@ -106,6 +107,8 @@ click "$spin"
 sleep 0.6
 case $way in
 SIG*) kill -s "$way" "$game" ;;
+# As a terminal's Ctrl-C does: to the whole group.
+Interrupt) kill -s SIGINT -- "-$game" ;;
 # As a window manager's close button does.
 WindowClose) "$close_window" "$(xdotool search --pid "$game" --onlyvisible --name .)" ;;
 DisplayLoss) kill "$display_server" ;;
