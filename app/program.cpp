@@ -22,7 +22,8 @@ QIcon gameIcon() {
 } // namespace
 
 Program::Program(const Options& options, BuildSettings settings, const std::filesystem::path& dataFolder)
-    : settings_(std::move(settings)), random_(platform::systemSeededRandom()), store_(dataFolder, log_),
+    : settings_(std::move(settings)), random_(platform::systemSeededRandom()),
+      store_(dataFolder, log_, platform::Durability::Synced, platform::Saving::Behind),
       server_(options, Installation().program.parent_path() / "zingaroo-server", dataFolder / "server", log_),
       http_(server_.trustedCertificates()), audio_(Installation().sounds, log_), stage_(audio_), application_(stage_),
       services_(device_, application_, dataFolder) {
