@@ -43,19 +43,19 @@ void StageView::present() {
 
     backingStore_.beginPaint(changed);
     QImage* target = paintablePixels(backingStore_.paintDevice(), pixels);
-    const void* targetId = target ? target->constBits() : copy_.constBits();
-    if (targetId != paintedOn_ && !anew) {
-        // The picture that the changes apply to is not there, so all of it is painted.
+    if ((target != nullptr) != paintedStraight_ && !anew) {
+        // The picture that the changes apply to is not where they are to be painted, so all of it is painted.
         backingStore_.endPaint();
         changed = whole;
         painter_.findChanges(pixels, true);
         backingStore_.beginPaint(changed);
         target = paintablePixels(backingStore_.paintDevice(), pixels);
     }
+    paintedStraight_ = target != nullptr;
     if (target) {
-        // Painted straight onto the window's pixels, which keep the last picture, so nothing is copied.
+        // A backing store keeps what was painted on it outside the region of each new paint, as a window's
+        // pixels do, so the changes are painted straight onto it and nothing is copied.
         painter_.paintChanges(*target);
-        paintedOn_ = target->constBits();
     } else {
         paintCopy(changed, pixels);
     }
@@ -71,7 +71,6 @@ void StageView::paintCopy(const QRegion& region, QSize pixels) {
         painter_.findChanges(pixels, true);
     }
     painter_.paintChanges(copy_);
-    paintedOn_ = copy_.constBits();
 
     const qreal density = window_.devicePixelRatio();
     QPainter painter(backingStore_.paintDevice());

@@ -25,8 +25,8 @@ private:
     QWindow& window_;
     QBackingStore backingStore_;
     QImage copy_;
-    /// The pixels that hold the last picture painted.
-    const void* paintedOn_ = nullptr;
+    /// Whether the last picture was painted onto the backing store itself, or onto the copy.
+    bool paintedStraight_ = false;
     bool invalid_ = true;
 };
 
