@@ -11,14 +11,15 @@ QRect scaledOutward(const QRect& rect, qreal factor) {
     return QTransform::fromScale(factor, factor).mapRect(QRectF(rect)).toAlignedRect();
 }
 
-/// The pixels of a window's backing store, if the picture can be painted on them as they are.
-QImage* paintablePixels(QPaintDevice* device, QSize size) {
+/// The pixels of a window's backing store, if the picture can be painted on them as they are. A backing store with
+/// transparency may be cleared wherever it is painted, which at a fractional density reaches past the changed pixels.
+QImage* paintablePixels(QPaintDevice* device, QSize size, qreal density) {
     if (device == nullptr || device->devType() != QInternal::Image)
         return nullptr;
     auto* image = static_cast<QImage*>(device);
-    const bool fits = image->size() == size && (image->format() == QImage::Format_RGB32 ||
-                                                image->format() == QImage::Format_ARGB32_Premultiplied);
-    return fits ? image : nullptr;
+    const bool fits = image->format() == QImage::Format_RGB32 ||
+                      (image->format() == QImage::Format_ARGB32_Premultiplied && density == 1);
+    return image->size() == size && fits ? image : nullptr;
 }
 
 } // namespace
@@ -42,14 +43,14 @@ void StageView::present() {
         return;
 
     backingStore_.beginPaint(changed);
-    QImage* target = paintablePixels(backingStore_.paintDevice(), pixels);
+    QImage* target = paintablePixels(backingStore_.paintDevice(), pixels, density);
     if ((target != nullptr) != paintedStraight_ && !anew) {
         // The picture that the changes apply to is not where they are to be painted, so all of it is painted.
         backingStore_.endPaint();
         changed = whole;
         painter_.findChanges(pixels, true);
         backingStore_.beginPaint(changed);
-        target = paintablePixels(backingStore_.paintDevice(), pixels);
+        target = paintablePixels(backingStore_.paintDevice(), pixels, density);
     }
     paintedStraight_ = target != nullptr;
     if (target) {
