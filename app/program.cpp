@@ -37,7 +37,8 @@ QIcon gameIcon() {
 } // namespace
 
 Program::Program(const Options& options, BuildSettings settings, const std::filesystem::path& dataFolder)
-    : settings_(std::move(settings)), random_(platform::systemSeededRandom()), store_(dataFolder, log_),
+    : settings_(std::move(settings)), random_(platform::systemSeededRandom()),
+      store_(dataFolder, log_, platform::Durability::Synced, platform::Saving::Behind),
       server_(options, Installation().program.parent_path() / "zingaroo-server", dataFolder / "server", log_),
       audio_(Installation().sounds, log_, endAtExitOnceSoundStarts), stage_(audio_), application_(stage_),
       services_(device_, application_, dataFolder) {
@@ -78,6 +79,8 @@ void Program::endAtExit() {
         program->application_.end();
         program->awaitDelivery();
     }
+    // The program's own end would wait for the saves on their thread; `_Exit` does not.
+    program->store_.finish();
     program->audio_.stop();
     std::_Exit(EXIT_FAILURE);
 }

@@ -33,7 +33,8 @@ public:
     /// the middle of the event loop. Registered with `std::atexit` once the audio library has made its statics, this
     /// runs before they go: it ends the program as any other way out does, then the audio thread, under which those
     /// statics would otherwise be destroyed, and then the process, without them. The game's own objects are not
-    /// destroyed, but what they keep was kept as it changed. After a program's destructor this does nothing.
+    /// destroyed, but what they keep was kept as it changed, once the saves under way are done. After a program's
+    /// destructor this does nothing.
     static void endAtExit();
 
 private:

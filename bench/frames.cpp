@@ -2,10 +2,15 @@
 // screen. The figure that counts is the real time: the CPU column leaves out the threads that rasterise and paint.
 
 #include "engine/themes.h"
+#include "platform/window/stage_view.h"
 #include "tests/harness/player.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QWindow>
+
+#include <chrono>
 #include <cstring>
 
 namespace zingaroo {
@@ -21,11 +26,16 @@ void require(bool holds, const char* what) {
         throw std::runtime_error(std::string("a benchmark missed its scene: ") + what);
 }
 
-/// A player who has every machine, and whom neither a new level nor an empty purse interrupts.
+/// A player who has every machine, and whom neither a new level nor an empty purse interrupts; or else a beginner
+/// whom the next win takes to level 2.
 class Veteran : public harness::Player {
 public:
-    explicit Veteran(QSize size = screen) : Player({.size = {size.width(), size.height()}}), size_(size) {
-        startLocal({{"l", 60}, {"nl", 1'000'000'000}, {"credits", 1'000'000}});
+    explicit Veteran(QSize size = screen, bool beginner = false)
+        : Player({.size = {size.width(), size.height()}}), size_(size) {
+        if (beginner)
+            startLocal({{"xp", 9}, {"credits", 1'000'000}});
+        else
+            startLocal({{"l", 60}, {"nl", 1'000'000'000}, {"credits", 1'000'000}});
     }
 
     /// Tells whether the picture changed.
@@ -42,10 +52,35 @@ private:
     platform::Painter painter_{stage()};
 };
 
+/// The same player, whose frames are painted onto a window's own pixels, as the program paints them.
+class WindowedVeteran : public Veteran {
+public:
+    WindowedVeteran() {
+        window_.resize(screen);
+        window_.show();
+        QCoreApplication::processEvents();
+        if (!window_.isExposed())
+            throw std::runtime_error("a benchmark has no window to paint on");
+    }
+
+    bool showFrame() {
+        const std::uint64_t before = stage().root().revision();
+        runFrames(1);
+        view_.present();
+        return stage().root().revision() != before;
+    }
+
+    void catchUp() { view_.present(); }
+
+private:
+    QWindow window_;
+    platform::StageView view_{stage(), window_};
+};
+
 /// Times rounds of `frames` frames. Untimed are `prepare` before each round and a first round, which rasterises what
 /// is seen for the first time. After every frame `isTheScene` is told whether the picture changed, and must agree.
-template <class Prepare, class Check>
-void timeRounds(benchmark::State& state, Veteran& player, int frames, Prepare prepare, Check isTheScene) {
+template <class Player, class Prepare, class Check>
+void timeRounds(benchmark::State& state, Player& player, int frames, Prepare prepare, Check isTheScene) {
     const auto beginRound = [&] {
         prepare();
         player.catchUp();
@@ -74,9 +109,9 @@ void FrameCopy(benchmark::State& state) {
     }
 }
 
-void spinning(benchmark::State& state, QSize size) {
+template <class Player>
+void spinning(benchmark::State& state, Player& player) {
     constexpr int framesBeforeFirstLanding = 60;
-    Veteran player(size);
     player.openMachine();
     const slotmachine& machine = *player.vars().embedSWF;
     const auto startSpin = [&] {
@@ -113,7 +148,14 @@ void busiest(benchmark::State& state, QSize size) {
 }
 
 void FrameSpinning(benchmark::State& state) {
-    spinning(state, screen);
+    Veteran player;
+    spinning(state, player);
+}
+
+/// As far as the window's pixels, which are what the screen shows.
+void FrameSpinningOntoWindow(benchmark::State& state) {
+    WindowedVeteran player;
+    spinning(state, player);
 }
 
 void FrameBusiest(benchmark::State& state) {
@@ -140,7 +182,8 @@ void atSeveralSizes(benchmark::internal::Benchmark* benchmark) {
 }
 
 void FrameSpinningBySize(benchmark::State& state) {
-    spinning(state, sizeOf(state));
+    Veteran player(sizeOf(state));
+    spinning(state, player);
     countPerMegapixel(state, sizeOf(state));
 }
 
@@ -192,11 +235,126 @@ void MachineSetUp(benchmark::State& state) {
     }
 }
 
+/// Times the slowest frame of a moment that the game has not seen before. Each round is a new game that `setUp` brings
+/// to the moment untimed; then `act` and each frame after it are timed, each by itself, until `over`.
+template <class SetUp, class Act, class Over>
+void timeFirstSight(benchmark::State& state, SetUp setUp, Act act, Over over) {
+    using Clock = std::chrono::steady_clock;
+    // Frames that the moment may take beyond those that bring it about, as a dialog that pops in.
+    constexpr int framesAfter = 15;
+    for ([[maybe_unused]] const auto iteration : state) {
+        std::unique_ptr<Veteran> player = setUp();
+        player->catchUp();
+        Clock::duration slowest{};
+        auto start = Clock::now();
+        act(*player);
+        for (int frame = 0, left = framesAfter; left > 0; ++frame) {
+            require(frame < 60 * 30, "the moment never came");
+            player->showFrame();
+            slowest = std::max(slowest, Clock::now() - start);
+            if (over(*player))
+                --left;
+            start = Clock::now();
+        }
+        state.SetIterationTime(std::chrono::duration<double>(slowest).count());
+    }
+}
+
+std::unique_ptr<Veteran> inLobby() {
+    auto player = std::make_unique<Veteran>();
+    player->wait(2);
+    return player;
+}
+
+std::unique_ptr<Veteran> inMachine(bool beginner = false) {
+    auto player = std::make_unique<Veteran>(screen, beginner);
+    player->openMachine();
+    player->closeMachineDialogs();
+    player->wait(2);
+    return player;
+}
+
+auto pressing(std::string path) {
+    return [path](Veteran& player) { player.press(path); };
+}
+
+auto showing(std::string path) {
+    return [path](const Veteran& player) { return player.shown(path); };
+}
+
+void FirstLobbyReturn(benchmark::State& state) {
+    timeFirstSight(
+        state, [] { return inMachine(); }, pressing("embedSWF.gohome"),
+        [](const Veteran& player) { return !player.find("embedSWF") && player.shown("slot1btn"); });
+}
+
+void FirstPageTurn(benchmark::State& state) {
+    timeFirstSight(state, inLobby, pressing("right"), showing("slot9btn"));
+}
+
+void FirstLanding(benchmark::State& state) {
+    const auto spin = [](Veteran& player) {
+        player.stops.script.push_back(harness::parseStops("2134 4156 2136 4561 2345"));
+        player.press("embedSWF.spin_btn");
+    };
+    const auto landed = [](const Veteran& player) { return !player.vars().embedSWF->reelsTurning(); };
+    timeFirstSight(
+        state, [] { return inMachine(); }, spin, landed);
+}
+
+void FirstPickGame(benchmark::State& state) {
+    const auto spin = [](Veteran& player) {
+        player.stops.script.push_back(harness::parseStops("9231 3941 4591 5611 1321"));
+        player.press("embedSWF.spin_btn");
+    };
+    timeFirstSight(
+        state, [] { return inMachine(); }, spin, showing("embedSWF.bonus_game_pick_item.item1"));
+}
+
+void FirstMatchGame(benchmark::State& state) {
+    // The beginner's win is a level up.
+    const auto spin = [](Veteran& player) {
+        player.stops.script.push_back(harness::parseStops("2134 4156 2136 4561 2345"));
+        player.press("embedSWF.spin_btn");
+    };
+    timeFirstSight(
+        state, [] { return inMachine(true); }, spin,
+        [](const Veteran& player) { return player.inMatchGame() && player.shown("embedSWF.cover1"); });
+}
+
+void FirstLeaderboard(benchmark::State& state) {
+    timeFirstSight(state, inLobby, pressing("gotourney"), showing("trndialog"));
+}
+
+void FirstBoostStore(benchmark::State& state) {
+    timeFirstSight(
+        state, [] { return inMachine(); }, pressing("embedSWF.boosts_btn"), showing("embedSWF.boostHud"));
+}
+
+void FirstCoinStore(benchmark::State& state) {
+    timeFirstSight(
+        state, [] { return inMachine(); }, pressing("embedSWF.buybtn"), showing("embedSWF.buydialog"));
+}
+
+/// Each round sets up a new game, which takes seconds.
+void firstSight(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3);
+}
+
 BENCHMARK(FrameCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameSpinning)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameSpinningOntoWindow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameBusiest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameIdle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MachineSetUp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FirstLobbyReturn)->Apply(firstSight);
+BENCHMARK(FirstPageTurn)->Apply(firstSight);
+BENCHMARK(FirstLanding)->Apply(firstSight);
+BENCHMARK(FirstPickGame)->Apply(firstSight);
+BENCHMARK(FirstMatchGame)->Apply(firstSight);
+BENCHMARK(FirstLeaderboard)->Apply(firstSight);
+BENCHMARK(FirstBoostStore)->Apply(firstSight);
+BENCHMARK(FirstCoinStore)->Apply(firstSight);
 BENCHMARK(FrameSpinningBySize)->Apply(atSeveralSizes);
 BENCHMARK(FrameBusiestBySize)->Apply(atSeveralSizes);
 

@@ -14,7 +14,8 @@ inline constexpr int fullOpacity = 255;
 class Surface {
 public:
     explicit Surface(QImage& image, QPoint topLeft = {})
-        : pixels_(reinterpret_cast<QRgb*>(image.bits())), stride_(image.width()), topLeft_(topLeft) {}
+        : pixels_(reinterpret_cast<QRgb*>(image.bits())), stride_(image.bytesPerLine() / qsizetype{sizeof(QRgb)}),
+          topLeft_(topLeft) {}
 
     QRgb* at(int x, int y) const { return pixels_ + (y - topLeft_.y()) * stride_ + (x - topLeft_.x()); }
 

@@ -65,32 +65,45 @@ void repaint(const Surface& surface, const QRect& rect, std::span<const Sprite* 
 } // namespace
 
 const std::vector<QRect>& Painter::paint(QSize size) {
+    if (size != picture_.size()) {
+        picture_ = QImage(size, QImage::Format_RGB32);
+        // There is no room for a picture of that size, or it has no pixels.
+        if (picture_.isNull()) {
+            damage_.clear();
+            return damage_;
+        }
+    }
+    findChanges(size);
+    paintChanges(picture_);
+    return damage_;
+}
+
+const std::vector<QRect>& Painter::findChanges(QSize size, bool anew) {
     damage_.clear();
     const Container& root = stage_.root();
-    if (size != picture_.size()) {
+    const QRect whole(QPoint(), size);
+    if (size != size_) {
+        size_ = size;
         cache_.clear();
         sprites_.clear();
         floor_ = {};
-        picture_ = QImage(size, QImage::Format_RGB32);
-        // There is no room for a picture of that size, or it has no pixels.
-        if (picture_.isNull())
-            return damage_;
-        damage_.push_back(picture_.rect());
-    } else if (root.revision() == paintedRevision_) {
-        return damage_;
+        anew = true;
     }
+    if (anew)
+        damage_.push_back(whole);
+    else if (root.revision() == paintedRevision_)
+        return damage_;
     paintedRevision_ = root.revision();
 
     std::swap(sprites_, formerSprites_);
     const QSizeF scale(size.width() / Stage::width, size.height() / Stage::height);
-    gatherSprites(root, scale, picture_.rect(), cache_, sprites_);
+    gatherSprites(root, scale, whole, cache_, sprites_);
     findDamage();
     formerSprites_.clear();
-    cache_.sweep(sparePictures * picture_.sizeInBytes());
+    cache_.sweep(sparePictures * pixelCount(whole) * qsizetype{sizeof(QRgb)});
 
-    floor_.update(sprites_, picture_.rect());
+    floor_.update(sprites_, whole);
     std::ranges::sort(damage_, {}, &QRect::left);
-    repaintDamage();
     return damage_;
 }
 
@@ -124,10 +137,10 @@ void Painter::addDamage(QRect rect) {
     damage_.push_back(rect);
 }
 
-void Painter::repaintDamage() {
-    const Surface surface(picture_);
+void Painter::paintChanges(QImage& picture) const {
+    const Surface surface(picture);
     const int runHeight = bandHeight * bandsPerRun;
-    std::vector<bool> damaged(static_cast<std::size_t>((picture_.height() + runHeight - 1) / runHeight));
+    std::vector<bool> damaged(static_cast<std::size_t>((size_.height() + runHeight - 1) / runHeight));
     qint64 pixels = 0;
     for (const QRect& rect : damage_) {
         if (rect.isEmpty())
@@ -141,9 +154,9 @@ void Painter::repaintDamage() {
             tops.push_back(static_cast<int>(run) * runHeight);
     }
     const auto paintRun = [&](std::size_t run) {
-        const int bottom = std::min(tops[run] + runHeight, picture_.height());
+        const int bottom = std::min(tops[run] + runHeight, size_.height());
         for (int top = tops[run]; top < bottom; top += bandHeight)
-            repaintBand(surface, {0, top, picture_.width(), bandHeight});
+            repaintBand(surface, {0, top, size_.width(), bandHeight});
     };
     // Each band has rows of its own, so they can be painted side by side.
     if (pixels < leastSharedPixels) {

@@ -15,20 +15,25 @@ class Painter {
 public:
     explicit Painter(const Stage& stage) : stage_(stage) {}
 
-    /// Brings the picture up to date at `size` pixels, and gives the parts of it that changed.
+    /// Brings its own picture up to date at `size` pixels, and gives the parts of it that changed.
     const std::vector<QRect>& paint(QSize size);
-
     const QImage& picture() const { return picture_; }
+
+    /// For a picture kept elsewhere, such as a window's: the parts that changed since the last call at `size`
+    /// pixels, or all of it when `anew` or the size is new.
+    const std::vector<QRect>& findChanges(QSize size, bool anew = false);
+    /// Paints those parts onto a picture of that size and of 32-bit pixels, which holds the one painted before.
+    void paintChanges(QImage& picture) const;
 
 private:
     void findDamage();
     void addDamage(QRect rect);
-    void repaintDamage();
     void repaintBand(const Surface& surface, const QRect& band) const;
 
     const Stage& stage_;
     RasterCache cache_;
     QImage picture_;
+    QSize size_;
     std::uint64_t paintedRevision_ = 0;
     std::vector<Sprite> sprites_;
     std::vector<Sprite> formerSprites_;

@@ -3,6 +3,7 @@
 #include "runtime/data/json.h"
 
 #include <optional>
+#include <utility>
 
 namespace zingaroo::platform {
 namespace {
@@ -13,16 +14,25 @@ class FileRecord final : public Record {
 public:
     using Told = std::function<void(const Record&, bool saved)>;
 
-    FileRecord(fs::path file, Log& log, Durability durability, Told told)
-        : file_(std::move(file)), log_(log), durability_(durability), told_(std::move(told)) {
+    FileRecord(fs::path file, Log& log, Durability durability, SaveQueue& queue, Told told)
+        : file_(std::move(file)), log_(log), durability_(durability), queue_(queue), told_(std::move(told)) {
         load();
+        handed_ = saved_;
     }
 
     void flush() override {
-        if (data == saved_)
-            told_(*this, true);
-        else
-            told_(*this, save());
+        if (data == handed_) {
+            if (handed_ == saved_)
+                told_(*this, true);
+            return;
+        }
+        // Written without indentation, so that a record that could be read can be written again at the same size.
+        auto bytes = std::make_shared<const std::string>(writeJsonObject(data) + '\n');
+        handed_ = data;
+        // Handed back with the result: whether the file was kept as it was before a repaired value was saved over it.
+        auto keptAside = std::make_shared<bool>(!std::exchange(repaired_, false));
+        queue_.run([this, bytes, keptAside] { return save(*bytes, *keptAside); },
+                   [this, values = data, keptAside](bool saved) { settle(values, *keptAside, saved); });
     }
 
     void noteRepair() override { repaired_ = true; }
@@ -62,11 +72,11 @@ private:
         return setAsideUnreadable();
     }
 
-    bool save() {
-        if ((unreadableInPlace_ && !setAsideUnreadable()) || !stillLeadsToARecord() || (repaired_ && !keepAsItWas()))
+    /// On the queue's thread, which alone sees the file once the record is loaded.
+    bool save(const std::string& bytes, bool& keptAside) {
+        if ((unreadableInPlace_ && !setAsideUnreadable()) || !stillLeadsToARecord() ||
+            (!keptAside && !(keptAside = keepAsItWas())))
             return false;
-        // Written without indentation, so that a record that could be read can be written again at the same size.
-        const std::string bytes = writeJsonObject(data) + '\n';
         if (bytes.size() > largestFile) {
             report("cannot be saved: at " + std::to_string(bytes.size() >> 20) +
                    " MiB it could not be read back; the file keeps its last save");
@@ -76,8 +86,20 @@ private:
             report("cannot be saved (" + error + "); the next flush tries again");
             return false;
         }
-        saved_ = data;
         return true;
+    }
+
+    /// Back on the game's thread.
+    void settle(const Values& values, bool keptAside, bool saved) {
+        if (saved) {
+            saved_ = values;
+        } else {
+            // Whatever failed is tried again at the next flush, unless a later one is already on its way.
+            repaired_ = repaired_ || !keptAside;
+            if (handed_ == values)
+                handed_ = saved_;
+        }
+        told_(*this, saved);
     }
 
     bool setAsideUnreadable() {
@@ -102,7 +124,6 @@ private:
         }
         if (!error)
             report("had a value repaired, and was kept as it was as " + aside.filename().string());
-        repaired_ = false;
         return true;
     }
 
@@ -111,21 +132,25 @@ private:
     fs::path file_;
     Log& log_;
     Durability durability_;
+    SaveQueue& queue_;
     Told told_;
+    /// What is on the device, and what was last handed to the queue to be.
     Values saved_;
-    bool unreadableInPlace_ = false;
+    Values handed_;
     bool repaired_ = false;
+    /// Changed on the queue's thread.
+    bool unreadableInPlace_ = false;
 };
 
 } // namespace
 
-FileStore::FileStore(fs::path directory, Log& log, Durability durability)
-    : directory_(std::move(directory)), log_(log), durability_(durability) {}
+FileStore::FileStore(fs::path directory, Log& log, Durability durability, Saving saving)
+    : directory_(std::move(directory)), log_(log), durability_(durability), queue_(saving) {}
 
 Record& FileStore::open(const std::string& name) {
     auto& record = records_[name];
     if (!record) {
-        record = std::make_unique<FileRecord>(fileOf(directory_, name), log_, durability_,
+        record = std::make_unique<FileRecord>(fileOf(directory_, name), log_, durability_, queue_,
                                               [this](const Record& flushed, bool saved) { tell(flushed, saved); });
     }
     return *record;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/storage/atomic_file.h"
+#include "platform/storage/save_queue.h"
 #include "runtime/device/local_store.h"
 #include "runtime/device/log.h"
 
@@ -17,13 +18,19 @@ namespace zingaroo::platform {
 /// the record is not saved. A link to anything but a record is renamed so itself, and what it leads to is left as
 /// it is; the record is then saved in the link's place. A record with a repaired value is kept under such a name,
 /// whole, before the save that drops the old value. A record too large to be read back is not saved; the file keeps its
-/// last save. All of this goes to the log.
+/// last save. All of this goes to the log, which saving behind writes to from its own thread.
+///
+/// Saved behind, the flushes reach the files in the order that they were made, and the listener learns whether they
+/// did through the event loop. The store's end waits for every save.
 class FileStore final : public LocalStore {
 public:
-    FileStore(std::filesystem::path directory, Log& log, Durability durability = Durability::Synced);
+    FileStore(std::filesystem::path directory, Log& log, Durability durability = Durability::Synced,
+              Saving saving = Saving::Waited);
 
     Record& open(const std::string& name) override;
     void watchSaving(std::function<void(bool saved)> heard) override;
+    /// Waits until every flush so far has reached its file, or failed.
+    void finish() { queue_.finish(); }
 
     /// "<directory>/<name>.json"
     static std::filesystem::path fileOf(const std::filesystem::path& directory, const std::string& name);
@@ -38,6 +45,8 @@ private:
     /// Those whose last flush failed.
     std::set<const Record*> unsaved_;
     std::function<void(bool saved)> heard_;
+    /// Last, so that it has ended before the records go.
+    SaveQueue queue_;
 };
 
 } // namespace zingaroo::platform

@@ -11,6 +11,17 @@ QRect scaledOutward(const QRect& rect, qreal factor) {
     return QTransform::fromScale(factor, factor).mapRect(QRectF(rect)).toAlignedRect();
 }
 
+/// The pixels of a window's backing store, if the picture can be painted on them as they are. A backing store with
+/// transparency may be cleared wherever it is painted, which at a fractional density reaches past the changed pixels.
+QImage* paintablePixels(QPaintDevice* device, QSize size, qreal density) {
+    if (device == nullptr || device->devType() != QInternal::Image)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const bool fits = image->format() == QImage::Format_RGB32 ||
+                      (image->format() == QImage::Format_ARGB32_Premultiplied && density == 1);
+    return image->size() == size && fits ? image : nullptr;
+}
+
 } // namespace
 
 void StageView::present() {
@@ -18,33 +29,59 @@ void StageView::present() {
         return;
     const qreal density = window_.devicePixelRatio();
     const QSize pixels = window_.size() * density;
-    if (pixels != painter_.picture().size() || window_.size() != backingStore_.size()) {
+    if (window_.size() != backingStore_.size()) {
         backingStore_.resize(window_.size());
         invalidate();
     }
 
+    const bool anew = std::exchange(invalid_, false);
     const QRect whole(QPoint(), window_.size());
-    QRegion changed = std::exchange(invalid_, false) ? whole : QRect();
-    for (const QRect& damage : painter_.paint(pixels))
+    QRegion changed;
+    for (const QRect& damage : painter_.findChanges(pixels, anew))
         changed += scaledOutward(damage, 1 / density) & whole;
-    if (!changed.isEmpty())
-        send(changed);
+    if (changed.isEmpty())
+        return;
+
+    backingStore_.beginPaint(changed);
+    QImage* target = paintablePixels(backingStore_.paintDevice(), pixels, density);
+    if ((target != nullptr) != paintedStraight_ && !anew) {
+        // The picture that the changes apply to is not where they are to be painted, so all of it is painted.
+        backingStore_.endPaint();
+        changed = whole;
+        painter_.findChanges(pixels, true);
+        backingStore_.beginPaint(changed);
+        target = paintablePixels(backingStore_.paintDevice(), pixels, density);
+    }
+    paintedStraight_ = target != nullptr;
+    if (target) {
+        // A backing store keeps what was painted on it outside the region of each new paint, as a window's
+        // pixels do, so the changes are painted straight onto it and nothing is copied.
+        painter_.paintChanges(*target);
+    } else {
+        paintCopy(changed, pixels);
+    }
+    backingStore_.endPaint();
+    backingStore_.flush(changed);
 }
 
-void StageView::send(const QRegion& region) {
+void StageView::paintCopy(const QRegion& region, QSize pixels) {
+    if (copy_.size() != pixels) {
+        copy_ = QImage(pixels, QImage::Format_RGB32);
+        if (copy_.isNull())
+            return;
+        painter_.findChanges(pixels, true);
+    }
+    painter_.paintChanges(copy_);
+
     const qreal density = window_.devicePixelRatio();
-    backingStore_.beginPaint(region);
     QPainter painter(backingStore_.paintDevice());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     // Undoes Qt's own scaling, so that the picture is copied pixel for pixel at fractional densities too.
     painter.scale(1 / density, 1 / density);
     for (const QRect& rect : region) {
-        const QRect pixels = scaledOutward(rect, density) & painter_.picture().rect();
-        painter.drawImage(pixels.topLeft(), painter_.picture(), pixels);
+        const QRect part = scaledOutward(rect, density) & copy_.rect();
+        painter.drawImage(part.topLeft(), copy_, part);
     }
-    painter.end();
-    backingStore_.endPaint();
-    backingStore_.flush(region);
 }
 
 } // namespace zingaroo::platform

@@ -17,11 +17,16 @@ public:
     void invalidate() { invalid_ = true; }
 
 private:
-    void send(const QRegion& region);
+    /// For a backing store whose pixels cannot be painted as they are: paints a copy of the picture, and sends the
+    /// region of it.
+    void paintCopy(const QRegion& region, QSize pixels);
 
     Painter painter_;
     QWindow& window_;
     QBackingStore backingStore_;
+    QImage copy_;
+    /// Whether the last picture was painted onto the backing store itself, or onto the copy.
+    bool paintedStraight_ = false;
     bool invalid_ = true;
 };
 

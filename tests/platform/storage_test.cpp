@@ -7,6 +7,8 @@
 #include "tests/harness/full_disk.h"
 #include "tests/platform/fixtures.h"
 
+#include <QCoreApplication>
+
 #include <gmock/gmock.h>
 
 #include <pwd.h>
@@ -335,6 +337,57 @@ TEST_F(FileStoreTest, TellsWhenSavingFailsAndWhenItWorksAgain) {
     store.watchSaving([&heard](bool saved) { heard.push_back(saved); });
     other.flush();
     EXPECT_THAT(heard, ElementsAre(true, false, false, true));
+}
+
+/// Saving behind, with the event loop that brings back the results.
+class SavedBehindTest : public testing::Test {
+protected:
+    Values afterRestart() { return FileStore(folder.path, log).open("inventory").data; }
+
+    std::array<const char*, 1> arguments{"storage_test"};
+    int argumentCount = 1;
+    QCoreApplication qt{argumentCount, const_cast<char**>(arguments.data())};
+    ScratchFolder folder;
+    RecordingLog log;
+};
+
+TEST_F(SavedBehindTest, EveryFlushReachesTheFileInOrderBeforeTheStoreEnds) {
+    {
+        FileStore store(folder.path, log, Durability::Synced, Saving::Behind);
+        Record& record = store.open("inventory");
+        for (int coins = 1; coins <= 20; ++coins) {
+            record.data.set("coins", coins);
+            record.flush();
+        }
+        // Back to a value that an earlier flush saved, while later ones may still be on their way.
+        record.data.set("coins", 1);
+        record.flush();
+    }
+    EXPECT_EQ(afterRestart()["coins"], Value(1));
+    EXPECT_THAT(log.lines, IsEmpty());
+}
+
+TEST_F(SavedBehindTest, AFailureIsToldThroughTheEventLoopAndTheNextFlushTriesAgain) {
+    FileStore store(folder.path, log, Durability::Synced, Saving::Behind);
+    std::vector<bool> heard;
+    store.watchSaving([&heard](bool saved) { heard.push_back(saved); });
+    Record& record = store.open("inventory");
+    record.data.set("coins", 1);
+    {
+        const FullDisk full;
+        record.flush();
+        store.finish();
+    }
+    EXPECT_THAT(heard, ElementsAre(true)) << "told before the event loop ran";
+    QCoreApplication::processEvents();
+    EXPECT_THAT(heard, ElementsAre(true, false));
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("cannot be saved")));
+
+    record.flush();
+    store.finish();
+    QCoreApplication::processEvents();
+    EXPECT_THAT(heard, ElementsAre(true, false, true));
+    EXPECT_EQ(afterRestart()["coins"], Value(1));
 }
 
 TEST(InstanceLock, AdmitsOneCopyAtATimeAndEndsWithAKilledOne) {

@@ -357,5 +357,27 @@ TEST_F(PainterTest, AfterAnyChangesThePictureIsAFreshPaintersAndTheDamageCoversT
     }
 }
 
+TEST_F(PainterTest, APictureKeptElsewhereTakesTheSameChanges) {
+    constexpr QSize size(440, 270);
+    // Rows of a window's pixels may be longer than the picture is wide.
+    constexpr qsizetype rowBytes = (size.width() + 13) * 4;
+    std::vector<uchar> pixels(static_cast<std::size_t>(rowBytes * size.height()), 0x5A);
+    QImage elsewhere(pixels.data(), size.width(), size.height(), rowBytes, QImage::Format_RGB32);
+    Painter keeper(stage);
+    Meddler meddler(stage, 2);
+    for (int frame = 0; frame < 120; ++frame) {
+        meddler.changeSomething(frame % 2 == 0);
+        if (frame % 5 == 0)
+            runFrames(1);
+        // Now and then the pixels are lost, and all of them are painted again.
+        const bool anew = frame % 17 == 0;
+        if (anew)
+            elsewhere.fill(Qt::magenta);
+        keeper.findChanges(size, anew);
+        keeper.paintChanges(elsewhere);
+        ASSERT_EQ(difference(elsewhere.copy(), paint(size)), 0) << "frame " << frame;
+    }
+}
+
 } // namespace
 } // namespace zingaroo

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace zingaroo::platform {
+
+enum class Saving {
+    Waited, ///< Each save is done before the flush returns. For tests that read the files at once.
+    Behind, ///< Saves are done on a thread of their own, so that no frame waits for the device.
+};
+
+/// Runs saves one after another in the order that they are given, and tells each one's result on the thread that
+/// made the queue. Behind, the results come through that thread's event loop, and its end waits for every save.
+class SaveQueue {
+public:
+    explicit SaveQueue(Saving saving);
+    SaveQueue(const SaveQueue&) = delete;
+    SaveQueue& operator=(const SaveQueue&) = delete;
+    ~SaveQueue();
+
+    /// Runs `save`, and then `settle` with what it gave.
+    void run(std::function<bool()> save, std::function<void(bool saved)> settle);
+    /// Waits until every save given so far is done. The results that are still to be told come later.
+    void finish();
+
+private:
+    struct Job {
+        std::function<bool()> save;
+        std::function<void(bool)> settle;
+    };
+
+    void work();
+
+    const Saving saving_;
+    /// Lives on the thread that made the queue, and takes the results there; those untold go with it.
+    QObject receiver_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Job> jobs_;
+    bool busy_ = false;
+    bool ending_ = false;
+    std::thread thread_;
+};
+
+} // namespace zingaroo::platform
