@@ -19,10 +19,24 @@ eventually() {
 }
 
 # The driver walks the way of its script on standard input first, to learn where the controls are: it prints the
-# middle of each one that the script asks "where" of, in stage units.
+# middle of each one that the script asks "where" of, in stage units. A command given runs after the script, and what
+# it prints goes on with it.
 rehearse() {
-    "$drive" --data "$home/rehearsal" --size "${width}x$height" 2>/dev/null |
+    { cat; "$@"; } | "$drive" --data "$home/rehearsal" --size "${width}x$height" 2>/dev/null |
         sed -n 's/.*"x":\([0-9]*\),"y":\([0-9]*\).*/\1 \2/p'
+}
+# How a rehearsal ends on the machine's reels: a spin that wins free spins, then the options menu's exit, which asks
+# whether to give the bonus up. The last place is that question's LEAVE.
+rehearse_leaving_a_bonus() {
+    cat <<'END'
+stops 8123 8123 8123 1234 1234
+tap embedSWF.spin_btn
+wait 8
+key menu
+tap options_mc.exitbtn
+tap exitdialog.okaybtn
+where embedSWF.leavedialog.okaybtn
+END
 }
 
 # Clicks at a place in stage units, "X Y".
@@ -49,4 +63,15 @@ start_display() {
     eventually test -s "$home/display"
     DISPLAY=:$(<"$home/display")
     export DISPLAY
+}
+
+# leave_game EXIT CONFIRM LEAVE: leaves by that exit button and confirms, and if a bonus under way makes the game ask,
+# gives it up; then the game must end well.
+leave_game() {
+    click "$1"
+    click "$2"
+    sleep 1
+    has_ended || click "$3"
+    eventually has_ended
+    wait "$game" || fail "the game ended with code $?"
 }

@@ -32,7 +32,7 @@ has_keyring() {
 eventually has_keyring
 
 # The driver walks the same screens first, as a Local player, to learn where the controls are.
-mapfile -t places < <(rehearse <<'END'
+mapfile -t places < <(rehearse rehearse_leaving_a_bonus <<'END'
 start
 where fbdialog.closebtn
 tap fbdialog.closebtn
@@ -80,13 +80,6 @@ tap embedSWF.boostHud.closebtn
 key menu
 where options_mc.exitbtn
 key menu
-stops 8123 8123 8123 1234 1234
-tap embedSWF.spin_btn
-wait 8
-key menu
-tap options_mc.exitbtn
-tap exitdialog.okaybtn
-where embedSWF.leavedialog.okaybtn
 END
 )
 ((${#places[@]} == 19)) || fail "the driver did not find the controls"
@@ -128,16 +121,6 @@ start_game() {
     eventually logged "server: the stand-in listens at https://127.0.0.1:"
 }
 
-# leave_game EXIT: leaves by that exit button, and confirms, also that a bonus under way may be lost.
-leave_game() {
-    click "$1"
-    click "$confirm_exit"
-    sleep 1
-    has_ended || click "$leave_bonus"
-    eventually has_ended
-    wait "$game" || fail "the game ended with code $?"
-}
-
 # The first run: a new Cloud account, which plays until it has won.
 start_game 1
 eventually click_until_declined
@@ -167,7 +150,7 @@ click "$close_boost_store"
 # screen.
 xdotool key Menu
 sleep 1
-leave_game "$options_exit"
+leave_game "$options_exit" "$confirm_exit" "$leave_bonus"
 credits=$(query "SELECT credits FROM accounts")
 won=$(query "SELECT won FROM winnings WHERE board = 0")
 
@@ -184,7 +167,7 @@ eventually logged "tourney.php: okay"
 sleep 1
 [[ -z $picture ]] || import -window root "$picture"
 click "$close_leaderboards"
-leave_game "$exit_button"
+leave_game "$exit_button" "$confirm_exit" "$leave_bonus"
 
 # The stand-in is a program of its own, which ends with the game even when the game is killed.
 start_game 3

@@ -15,7 +15,7 @@ inventory=$home/.local/share/zingaroo/inventory.json
 # shellcheck source=clicks.sh
 source "$(dirname "$0")/clicks.sh"
 
-mapfile -t places < <(rehearse <<'END'
+mapfile -t places < <(rehearse rehearse_leaving_a_bonus <<'END'
 start
 where shareemail.closebtn
 tap shareemail.closebtn
@@ -33,13 +33,6 @@ where embedSWF.spin_btn
 where embedSWF.saledialog.closebtn
 tap embedSWF.saledialog.closebtn
 tap embedSWF.selected_info_page_rules.slotinfo_play_btn
-stops 8123 8123 8123 1234 1234
-tap embedSWF.spin_btn
-wait 8
-key menu
-tap options_mc.exitbtn
-tap exitdialog.okaybtn
-where embedSWF.leavedialog.okaybtn
 END
 )
 ((${#places[@]} == 8)) || fail "the driver did not find the controls"
@@ -69,9 +62,4 @@ xdotool key Escape
 # The last click may have started a spin that wins a bonus, which holds the player in the machine; the options menu
 # leads out from every screen, and asks first whether to give up such a bonus.
 xdotool key Menu
-click "$options_exit"
-click "$confirm_exit"
-sleep 1
-has_ended || click "$leave_bonus"
-eventually has_ended
-wait "$game" || fail "the game ended with code $?"
+leave_game "$options_exit" "$confirm_exit" "$leave_bonus"

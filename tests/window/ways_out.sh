@@ -18,7 +18,7 @@ database=$data/server/accounts.sqlite
 # shellcheck source=clicks.sh
 source "$(dirname "$0")/clicks.sh"
 
-mapfile -t places < <(rehearse <<'END'
+mapfile -t places < <(rehearse rehearse_leaving_a_bonus <<'END'
 start
 where fbdialog.closebtn
 tap fbdialog.closebtn
@@ -40,13 +40,6 @@ where options_mc.exitbtn
 tap options_mc.exitbtn
 where exitdialog.okaybtn
 tap exitdialog.closebtn
-stops 8123 8123 8123 1234 1234
-tap embedSWF.spin_btn
-wait 8
-key menu
-tap options_mc.exitbtn
-tap exitdialog.okaybtn
-where embedSWF.leavedialog.okaybtn
 END
 )
 ((${#places[@]} == 10)) || fail "the driver did not find the controls"
