@@ -35,12 +35,14 @@ Theme readTheme(int number) {
 } // namespace
 
 const Theme& themeOf(int number) {
-    static const std::vector<Theme> themes = [] {
+    // Never destroyed: when the display goes away, the program settles the spin under way from within `exit`, after
+    // the statics made since its start have gone.
+    static const std::vector<Theme>& themes = *new std::vector<Theme>([] {
         std::vector<Theme> all;
         for (int each = 0; each <= machineCount; ++each)
             all.push_back(readTheme(each));
         return all;
-    }();
+    }());
     return themes.at(static_cast<std::size_t>(number));
 }
 

@@ -46,7 +46,9 @@ std::string Value::text() const {
 }
 
 const Value& Values::operator[](std::string_view key) const {
-    static const Value absent;
+    // Never destroyed: a program may still read values while `exit` destroys the statics, as it settles what it holds
+    // when its display goes away.
+    static const Value& absent = *new Value;
     const auto found = map_.find(key);
     return found == map_.end() ? absent : found->second;
 }
