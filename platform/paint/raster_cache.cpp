@@ -3,6 +3,7 @@
 #include "platform/paint/parallel.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace zingaroo::platform {
@@ -25,14 +26,24 @@ std::shared_ptr<const Raster> RasterCache::find(const Key& key, std::uint64_t re
     // An expired source has left its address to another.
     if (found == entries_.end() || found->second.revision != revision || found->second.source.expired())
         return nullptr;
-    found->second.lastUsed = frame_;
-    found->second.everShown |= use == Use::Shown;
-    return found->second.raster;
+    Entry& entry = found->second;
+    entry.lastUsed = frame_;
+    entry.everShown |= use == Use::Shown;
+    entry.credit = mark_ + entry.worth;
+    return entry.raster;
 }
 
-void RasterCache::keep(const Key& key, std::weak_ptr<const void> source, std::uint64_t revision, Raster raster) {
-    entries_.insert_or_assign(key,
-                              Entry{std::move(source), revision, std::make_shared<Raster>(std::move(raster)), frame_});
+void RasterCache::keep(const Key& key, std::weak_ptr<const void> source, std::uint64_t revision, Raster raster,
+                       std::chrono::nanoseconds making) {
+    const double worth =
+        std::chrono::duration<double>(making).count() / static_cast<double>(std::max<qsizetype>(raster.bytes, 1));
+    entries_.insert_or_assign(key, Entry{.source = std::move(source),
+                                         .revision = revision,
+                                         .raster = std::make_shared<Raster>(std::move(raster)),
+                                         .lastUsed = frame_,
+                                         .everShown = false,
+                                         .worth = worth,
+                                         .credit = mark_ + worth});
 }
 
 void RasterCache::order(Order order) {
@@ -44,9 +55,14 @@ void RasterCache::fillOrders() {
     std::vector<Order> orders = std::exchange(orders_, {});
     std::ranges::sort(orders, std::greater(), &Order::pixels);
     std::vector<Raster> rasters(orders.size());
-    runInParallel(orders.size(), [&](std::size_t each) { rasters[each] = orders[each].render(); });
+    std::vector<std::chrono::nanoseconds> making(orders.size());
+    runInParallel(orders.size(), [&](std::size_t each) {
+        const auto start = std::chrono::steady_clock::now();
+        rasters[each] = orders[each].render();
+        making[each] = std::chrono::steady_clock::now() - start;
+    });
     for (std::size_t each = 0; each < orders.size(); ++each)
-        keep(orders[each].key, orders[each].source, orders[each].revision, std::move(rasters[each]));
+        keep(orders[each].key, orders[each].source, orders[each].revision, std::move(rasters[each]), making[each]);
 }
 
 void RasterCache::sweep(qsizetype spareBytes) {
@@ -60,10 +76,14 @@ void RasterCache::sweep(qsizetype spareBytes) {
         return false;
     });
     while (unseenBytes > spareBytes) {
-        const auto oldest =
-            std::ranges::min_element(entries_, {}, [](const auto& keyed) { return keyed.second.lastUsed; });
-        unseenBytes -= oldest->second.raster->bytes;
-        entries_.erase(oldest);
+        const auto cheapest = std::ranges::min_element(entries_, {}, [this](const auto& keyed) {
+            const Entry& entry = keyed.second;
+            const double credit = entry.lastUsed == frame_ ? std::numeric_limits<double>::infinity() : entry.credit;
+            return std::pair(credit, entry.lastUsed);
+        });
+        mark_ = std::max(mark_, cheapest->second.credit);
+        unseenBytes -= cheapest->second.raster->bytes;
+        entries_.erase(cheapest);
     }
     ++frame_;
 }

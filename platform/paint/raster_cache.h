@@ -2,6 +2,7 @@
 
 #include "platform/paint/raster.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -38,15 +39,18 @@ public:
 
     /// Null unless it was made from this revision of the source.
     std::shared_ptr<const Raster> find(const Key& key, std::uint64_t revision, Use use);
-    /// For a raster that is too quickly made to be worth ordering.
-    void keep(const Key& key, std::weak_ptr<const void> source, std::uint64_t revision, Raster raster);
+    /// For a raster that is too quickly made to be worth ordering, or that took `making` to make.
+    void keep(const Key& key, std::weak_ptr<const void> source, std::uint64_t revision, Raster raster,
+              std::chrono::nanoseconds making = {});
     /// Does nothing if the same is on order already.
     void order(Order order);
     /// Makes and keeps all that is on order.
     void fillOrders();
 
     /// Ends a frame. Drops what belongs to sources that are gone, large rasters that only went into a group's, and
-    /// the longest unseen of those that this frame did not use until they take no more than `spareBytes`.
+    /// of those that this frame did not use, until they take no more than `spareBytes`, the one that is quickest to
+    /// make again for its size, the longest unseen first where that is alike. The art of a screen that took long to
+    /// make is then still there when the player comes back to it, though many large and simple rasters came between.
     void sweep(qsizetype spareBytes);
     void clear() { entries_.clear(); }
 
@@ -57,6 +61,11 @@ private:
         std::shared_ptr<const Raster> raster;
         std::uint64_t lastUsed = 0;
         bool everShown = false;
+        /// The time it took to make, per byte.
+        double worth = 0;
+        /// Its worth on top of what the last raster to be dropped had when it was last used. Those unused for long
+        /// fall behind, since each that is dropped raises the mark.
+        double credit = 0;
     };
     struct Hash {
         std::size_t operator()(const Key& key) const {
@@ -67,6 +76,8 @@ private:
     std::unordered_map<Key, Entry, Hash> entries_;
     std::vector<Order> orders_;
     std::uint64_t frame_ = 0;
+    /// The credit of the last raster dropped for want of room.
+    double mark_ = 0;
 };
 
 } // namespace zingaroo::platform
