@@ -78,6 +78,16 @@ Raster renderFiltered(const DisplayObject& group, QSizeF scale) {
     return applyEffects(std::move(flat.image), flat.at, group.filters(), group.colorTransform(), scale);
 }
 
+RasterCache::Order orderOf(const std::shared_ptr<const Drawing>& drawing, QSizeF scale) {
+    const Rect& bounds = drawing->bounds;
+    return {{drawing.get(), scale}, drawing, 0, bounds.width * scale.width() * bounds.height * scale.height(),
+            [drawing, scale] { return renderDrawing(*drawing, scale); }};
+}
+
+bool isShown(const DisplayObject& child) {
+    return child.visible() && child.present() && child.alpha() > 0;
+}
+
 /// What an object inherits from its parents.
 struct Placement {
     Transform toPicture;
@@ -106,7 +116,7 @@ public:
 private:
     void visit(const Container& container) override {
         for (const auto& child : container.children()) {
-            if (child->visible() && child->present() && child->alpha() > 0)
+            if (isShown(*child))
                 gatherChild(*child);
         }
     }
@@ -159,10 +169,8 @@ private:
 
     void addDrawing(const std::shared_ptr<const Drawing>& drawing) {
         const RasterCache::Key key(drawing.get(), placement_.scale);
-        if (!addCached(key, 0)) {
-            cache_.order({key, drawing, 0, pixelsIn(drawing->bounds),
-                          [drawing, scale = placement_.scale] { return renderDrawing(*drawing, scale); }});
-        }
+        if (!addCached(key, 0))
+            cache_.order(orderOf(drawing, placement_.scale));
     }
 
     void addGroup(const DisplayObject& group) {
@@ -253,7 +261,48 @@ private:
     bool complete_ = true;
 };
 
+/// Finds the drawings that are not shown. Those in a group with filters are left out, since such a group is always
+/// rasterised whole.
+class Lookahead final : DisplayVisitor {
+public:
+    Lookahead(RasterCache& cache, QSizeF scale, bool hidden) : cache_(cache), scale_(scale), hidden_(hidden) {}
+
+    void look(const DisplayObject& object) { object.accept(*this); }
+
+private:
+    void visit(const Container& container) override {
+        for (const auto& child : container.children()) {
+            if (child->filters().empty()) {
+                const QSizeF scale(scale_.width() * child->scale().x, scale_.height() * child->scale().y);
+                Lookahead(cache_, scale, hidden_ || !isShown(*child)).look(*child);
+            }
+        }
+    }
+
+    void visit(const Shape& shape) override { orderAhead(shape.drawing()); }
+
+    void visit(const TextField&) override {}
+
+    void visit(const Bitmap& bitmap) override {
+        for (const auto& imprint : bitmap.imprints())
+            orderAhead(imprint.drawing);
+    }
+
+    void orderAhead(const std::shared_ptr<const Drawing>& drawing) {
+        if (hidden_)
+            cache_.orderAhead(orderOf(drawing, scale_));
+    }
+
+    RasterCache& cache_;
+    QSizeF scale_;
+    bool hidden_;
+};
+
 } // namespace
+
+void orderUnseen(const DisplayObject& root, QSizeF scale, RasterCache& cache) {
+    Lookahead(cache, scale, false).look(root);
+}
 
 void gatherSprites(const DisplayObject& root, QSizeF scale, const QRect& window, RasterCache& cache,
                    std::vector<Sprite>& sprites) {

@@ -11,4 +11,8 @@ namespace zingaroo::platform {
 void gatherSprites(const DisplayObject& root, QSizeF scale, const QRect& window, RasterCache& cache,
                    std::vector<Sprite>& sprites);
 
+/// Orders ahead from the cache the rasters of the drawings that `root` holds but does not show, at the scale at which
+/// they would be shown: the screens and dialogs that wait their turn.
+void orderUnseen(const DisplayObject& root, QSizeF scale, RasterCache& cache);
+
 } // namespace zingaroo::platform

@@ -19,6 +19,10 @@ constexpr int bandHeight = 16;
 // keep them all busy when some bands have much more to draw than others, few enough that sharing out costs little.
 constexpr int bandsPerRun = 4;
 
+// The tree is searched for art that is not on show at most this often, and only once after each change: it can be
+// large, and what it finds is seldom wanted sooner.
+constexpr int framesBetweenLooksAhead = 30;
+
 // Less damage than this is painted at once, since waking other threads for it would take longer.
 constexpr qint64 leastSharedPixels = 100'000;
 
@@ -89,6 +93,12 @@ const std::vector<QRect>& Painter::findChanges(QSize size, bool anew) {
         floor_ = {};
         anew = true;
     }
+    const QSizeF scale(size.width() / Stage::width, size.height() / Stage::height);
+    if (++framesUnlooked_ >= framesBetweenLooksAhead && root.revision() != lookedAheadAt_) {
+        framesUnlooked_ = 0;
+        lookedAheadAt_ = root.revision();
+        orderUnseen(root, scale, cache_);
+    }
     if (anew)
         damage_.push_back(whole);
     else if (root.revision() == paintedRevision_)
@@ -96,7 +106,6 @@ const std::vector<QRect>& Painter::findChanges(QSize size, bool anew) {
     paintedRevision_ = root.revision();
 
     std::swap(sprites_, formerSprites_);
-    const QSizeF scale(size.width() / Stage::width, size.height() / Stage::height);
     gatherSprites(root, scale, whole, cache_, sprites_);
     findDamage();
     formerSprites_.clear();

@@ -28,7 +28,7 @@ QThreadPool& pool() {
     // takes several times as long as the fill.
     static QThreadPool& limited = []() -> QThreadPool& {
         QThreadPool& global = *QThreadPool::globalInstance();
-        global.setMaxThreadCount(std::min<int>(global.maxThreadCount(), mostThreads));
+        global.setMaxThreadCount(std::min<int>(global.maxThreadCount(), mostThreads) + int{besideThreads});
         return global;
     }();
     return limited;
@@ -54,6 +54,10 @@ void runInParallel(std::size_t count, const std::function<void(std::size_t)>& jo
         result.wait();
     for (std::future<void>& result : results)
         result.get();
+}
+
+void runBeside(std::function<void()> job) {
+    pool().start(std::move(job));
 }
 
 } // namespace zingaroo::platform

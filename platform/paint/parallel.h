@@ -9,4 +9,9 @@ namespace zingaroo::platform {
 /// What a job throws is thrown from here. A job may call this in turn.
 void runInParallel(std::size_t count, const std::function<void(std::size_t)>& job);
 
+/// Starts `job` on a thread of its own and returns at once. As many as this may run at a time without keeping the
+/// jobs of `runInParallel` waiting for a thread.
+inline constexpr std::size_t besideThreads = 2;
+void runBeside(std::function<void()> job);
+
 } // namespace zingaroo::platform

@@ -3,7 +3,11 @@
 #include "platform/paint/parallel.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <limits>
+#include <mutex>
+#include <optional>
 #include <utility>
 
 namespace zingaroo::platform {
@@ -15,7 +19,61 @@ constexpr double scaleSteps = 2000;
 // Art that goes into a group's raster is kept by itself too only if small: a backdrop would be held twice.
 constexpr qsizetype largestPartKept = qsizetype{1} << 19;
 
+using Clock = std::chrono::steady_clock;
+
 } // namespace
+
+struct RasterCache::Ahead {
+    struct Made {
+        Key key;
+        std::weak_ptr<const void> source;
+        std::uint64_t revision;
+        Raster raster;
+        std::chrono::nanoseconds making;
+    };
+
+    std::mutex mutex;
+    /// Told whenever a raster is done or given up.
+    std::condition_variable done;
+    std::deque<Order> waiting;
+    std::vector<Key> underWay;
+    std::vector<Made> made;
+    std::size_t threads = 0;
+    bool wanted = true;
+
+    /// Makes what waits, one at a time, until nothing does or it is no longer wanted.
+    static void work(const std::shared_ptr<Ahead>& ahead) {
+        std::unique_lock lock(ahead->mutex);
+        while (ahead->wanted && !ahead->waiting.empty()) {
+            Order order = std::move(ahead->waiting.front());
+            ahead->waiting.pop_front();
+            ahead->underWay.push_back(order.key);
+            lock.unlock();
+            std::optional<Made> made;
+            try {
+                const auto start = Clock::now();
+                Raster raster = order.render();
+                made = Made{order.key, std::move(order.source), order.revision, std::move(raster), Clock::now() - start};
+            } catch (...) {
+                // The frame that shows it makes it again, and is told why.
+            }
+            lock.lock();
+            std::erase(ahead->underWay, order.key);
+            if (made)
+                ahead->made.push_back(std::move(*made));
+            ahead->done.notify_all();
+        }
+        --ahead->threads;
+    }
+};
+
+RasterCache::~RasterCache() {
+    if (!ahead_)
+        return;
+    const std::scoped_lock lock(ahead_->mutex);
+    ahead_->wanted = false;
+    ahead_->waiting.clear();
+}
 
 RasterCache::Key::Key(const void* of, QSizeF scale, int which)
     : source(of), scaleX(qRound(scale.width() * scaleSteps)), scaleY(qRound(scale.height() * scaleSteps)),
@@ -46,13 +104,33 @@ void RasterCache::keep(const Key& key, std::weak_ptr<const void> source, std::ui
                                          .credit = mark_ + worth});
 }
 
+bool RasterCache::holds(const Key& key, std::uint64_t revision) const {
+    const auto found = entries_.find(key);
+    return found != entries_.end() && found->second.revision == revision && !found->second.source.expired();
+}
+
 void RasterCache::order(Order order) {
     if (std::ranges::find(orders_, order.key, &Order::key) == orders_.end())
         orders_.push_back(std::move(order));
 }
 
 void RasterCache::fillOrders() {
+    collectAhead();
     std::vector<Order> orders = std::exchange(orders_, {});
+    std::erase_if(orders, [this](const Order& order) { return holds(order.key, order.revision); });
+    std::vector<Key> awaited;
+    if (ahead_) {
+        const std::scoped_lock lock(ahead_->mutex);
+        std::erase_if(orders, [&](const Order& order) {
+            if (std::ranges::find(ahead_->underWay, order.key) == ahead_->underWay.end()) {
+                // What has not been begun is made now, with the rest.
+                std::erase_if(ahead_->waiting, [&](const Order& waiting) { return waiting.key == order.key; });
+                return false;
+            }
+            awaited.push_back(order.key);
+            return true;
+        });
+    }
     std::ranges::sort(orders, std::greater(), &Order::pixels);
     std::vector<Raster> rasters(orders.size());
     std::vector<std::chrono::nanoseconds> making(orders.size());
@@ -63,9 +141,58 @@ void RasterCache::fillOrders() {
     });
     for (std::size_t each = 0; each < orders.size(); ++each)
         keep(orders[each].key, orders[each].source, orders[each].revision, std::move(rasters[each]), making[each]);
+
+    if (!awaited.empty()) {
+        std::unique_lock lock(ahead_->mutex);
+        ahead_->done.wait(lock, [&] {
+            return std::ranges::none_of(awaited, [&](const Key& key) {
+                return std::ranges::find(ahead_->underWay, key) != ahead_->underWay.end();
+            });
+        });
+    }
+    // One that could not be made ahead is ordered again, and made then.
+    collectAhead();
+}
+
+void RasterCache::orderAhead(Order order) {
+    if (holds(order.key, order.revision))
+        return;
+    const auto [ordered, first] = orderedAhead_.try_emplace(order.key, order.source);
+    if (!first) {
+        // An expired source has left its address to another.
+        if (!ordered->second.expired())
+            return;
+        ordered->second = order.source;
+    }
+    if (!ahead_)
+        ahead_ = std::make_shared<Ahead>();
+    const std::scoped_lock lock(ahead_->mutex);
+    ahead_->waiting.push_back(std::move(order));
+    if (ahead_->threads < besideThreads) {
+        ++ahead_->threads;
+        runBeside([ahead = ahead_] { Ahead::work(ahead); });
+    }
+}
+
+void RasterCache::collectAhead() {
+    if (!ahead_)
+        return;
+    std::vector<Ahead::Made> made;
+    {
+        const std::scoped_lock lock(ahead_->mutex);
+        made = std::exchange(ahead_->made, {});
+    }
+    for (Ahead::Made& each : made) {
+        if (each.source.expired() || holds(each.key, each.revision))
+            continue;
+        keep(each.key, std::move(each.source), each.revision, std::move(each.raster), each.making);
+        // It was made to be shown, not to go into a group's raster.
+        entries_.at(each.key).everShown = true;
+    }
 }
 
 void RasterCache::sweep(qsizetype spareBytes) {
+    collectAhead();
     qsizetype unseenBytes = 0;
     std::erase_if(entries_, [&](const auto& keyed) {
         const Entry& entry = keyed.second;
@@ -86,6 +213,16 @@ void RasterCache::sweep(qsizetype spareBytes) {
         entries_.erase(cheapest);
     }
     ++frame_;
+}
+
+void RasterCache::clear() {
+    entries_.clear();
+    orderedAhead_.clear();
+    if (ahead_) {
+        const std::scoped_lock lock(ahead_->mutex);
+        ahead_->waiting.clear();
+        ahead_->made.clear();
+    }
 }
 
 } // namespace zingaroo::platform

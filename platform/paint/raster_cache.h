@@ -37,6 +37,12 @@ public:
 
     enum class Use { Shown, InGroup };
 
+    RasterCache() = default;
+    RasterCache(const RasterCache&) = delete;
+    RasterCache& operator=(const RasterCache&) = delete;
+    /// Whatever is being made ahead is let go.
+    ~RasterCache();
+
     /// Null unless it was made from this revision of the source.
     std::shared_ptr<const Raster> find(const Key& key, std::uint64_t revision, Use use);
     /// For a raster that is too quickly made to be worth ordering, or that took `making` to make.
@@ -44,15 +50,19 @@ public:
               std::chrono::nanoseconds making = {});
     /// Does nothing if the same is on order already.
     void order(Order order);
-    /// Makes and keeps all that is on order.
+    /// Makes and keeps all that is on order. What is being made ahead is waited for rather than made again.
     void fillOrders();
+    /// For art that is not on show and may soon be: its raster is made on a thread beside the painting, once while
+    /// its source lives, and kept when done, so that the frame that first shows it need not wait for it. Only for a
+    /// source that never changes, since the tree does not stand still meanwhile.
+    void orderAhead(Order order);
 
     /// Ends a frame. Drops what belongs to sources that are gone, large rasters that only went into a group's, and
     /// of those that this frame did not use, until they take no more than `spareBytes`, the one that is quickest to
     /// make again for its size, the longest unseen first where that is alike. The art of a screen that took long to
     /// make is then still there when the player comes back to it, though many large and simple rasters came between.
     void sweep(qsizetype spareBytes);
-    void clear() { entries_.clear(); }
+    void clear();
 
 private:
     struct Entry {
@@ -73,7 +83,17 @@ private:
         }
     };
 
+    /// Shared with the threads that make rasters ahead.
+    struct Ahead;
+
+    bool holds(const Key& key, std::uint64_t revision) const;
+    /// Keeps what has been made ahead since the last call.
+    void collectAhead();
+
     std::unordered_map<Key, Entry, Hash> entries_;
+    std::shared_ptr<Ahead> ahead_;
+    /// What was ordered ahead, so that nothing is made ahead twice while its source lives.
+    std::unordered_map<Key, std::weak_ptr<const void>, Hash> orderedAhead_;
     std::vector<Order> orders_;
     std::uint64_t frame_ = 0;
     /// The credit of the last raster dropped for want of room.
