@@ -17,6 +17,8 @@ namespace zingaroo {
 namespace {
 
 constexpr QSize screen(1920, 1080);
+// As the game runs.
+constexpr int framesPerSecond = 30;
 
 /// Three of a kind on every line, so that the win is a mega win and no four or five of a kind.
 constexpr std::string_view megaWinStops = "6661 6661 6661 1234 1234";
@@ -46,6 +48,15 @@ public:
 
     /// Brings the picture up to date, so that the next frame bears only its own changes.
     void catchUp() { painter_.paint(size_); }
+
+    /// Shows the screen for a second, as a player who has just come to it sees it, and then lets the art that waits
+    /// its turn on that screen be rasterised before going on.
+    void lookAround() {
+        for (int frame = 0; frame < framesPerSecond; ++frame)
+            showFrame();
+        painter_.finishAhead();
+        catchUp();
+    }
 
 private:
     QSize size_;
@@ -244,7 +255,7 @@ void timeFirstSight(benchmark::State& state, SetUp setUp, Act act, Over over) {
     constexpr int framesAfter = 15;
     for ([[maybe_unused]] const auto iteration : state) {
         std::unique_ptr<Veteran> player = setUp();
-        player->catchUp();
+        player->lookAround();
         Clock::duration slowest{};
         auto start = Clock::now();
         act(*player);
@@ -268,6 +279,8 @@ std::unique_ptr<Veteran> inLobby() {
 
 std::unique_ptr<Veteran> inMachine(bool beginner = false) {
     auto player = std::make_unique<Veteran>(screen, beginner);
+    // The lobby comes first.
+    player->lookAround();
     player->openMachine();
     player->closeMachineDialogs();
     player->wait(2);

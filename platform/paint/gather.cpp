@@ -80,7 +80,10 @@ Raster renderFiltered(const DisplayObject& group, QSizeF scale) {
 
 RasterCache::Order orderOf(const std::shared_ptr<const Drawing>& drawing, QSizeF scale) {
     const Rect& bounds = drawing->bounds;
-    return {{drawing.get(), scale}, drawing, 0, bounds.width * scale.width() * bounds.height * scale.height(),
+    return {{drawing.get(), scale},
+            drawing,
+            0,
+            bounds.width * scale.width() * bounds.height * scale.height(),
             [drawing, scale] { return renderDrawing(*drawing, scale); }};
 }
 
@@ -300,8 +303,17 @@ private:
 
 } // namespace
 
-void orderUnseen(const DisplayObject& root, QSizeF scale, RasterCache& cache) {
-    Lookahead(cache, scale, false).look(root);
+void orderUnseen(const Stage& stage, QSizeF scale, RasterCache& cache) {
+    Lookahead(cache, scale, false).look(stage.root());
+    // Only what would be shown at once if put back: the rest may never be.
+    for (const auto& [object, from] : stage.setAside()) {
+        if (!from->shown() || !object->filters().empty())
+            continue;
+        QSizeF scaled(scale.width() * object->scale().x, scale.height() * object->scale().y);
+        for (const Container* parent = from.get(); parent->parent(); parent = parent->parent())
+            scaled = {scaled.width() * parent->scale().x, scaled.height() * parent->scale().y};
+        Lookahead(cache, scaled, true).look(*object);
+    }
 }
 
 void gatherSprites(const DisplayObject& root, QSizeF scale, const QRect& window, RasterCache& cache,

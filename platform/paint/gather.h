@@ -2,7 +2,7 @@
 
 #include "platform/paint/raster_cache.h"
 #include "platform/paint/sprite.h"
-#include "runtime/display/display_object.h"
+#include "runtime/display/stage.h"
 
 namespace zingaroo::platform {
 
@@ -11,8 +11,8 @@ namespace zingaroo::platform {
 void gatherSprites(const DisplayObject& root, QSizeF scale, const QRect& window, RasterCache& cache,
                    std::vector<Sprite>& sprites);
 
-/// Orders ahead from the cache the rasters of the drawings that `root` holds but does not show, at the scale at which
-/// they would be shown: the screens and dialogs that wait their turn.
-void orderUnseen(const DisplayObject& root, QSizeF scale, RasterCache& cache);
+/// Orders ahead from the cache the rasters of the drawings that the stage holds or has set aside but does not show,
+/// at the scale at which they would be shown: the pages and dialogs that wait their turn.
+void orderUnseen(const Stage& stage, QSizeF scale, RasterCache& cache);
 
 } // namespace zingaroo::platform

@@ -97,7 +97,7 @@ const std::vector<QRect>& Painter::findChanges(QSize size, bool anew) {
     if (++framesUnlooked_ >= framesBetweenLooksAhead && root.revision() != lookedAheadAt_) {
         framesUnlooked_ = 0;
         lookedAheadAt_ = root.revision();
-        orderUnseen(root, scale, cache_);
+        orderUnseen(stage_, scale, cache_);
     }
     if (anew)
         damage_.push_back(whole);

@@ -25,6 +25,9 @@ public:
     /// Paints those parts onto a picture of that size and of 32-bit pixels, which holds the one painted before.
     void paintChanges(QImage& picture) const;
 
+    /// Waits for the art that is not on show yet and is being rasterised ahead, as a player who pauses lets it be.
+    void finishAhead() { cache_.finishAhead(); }
+
 private:
     void findDamage();
     void addDamage(QRect rect);

@@ -53,7 +53,8 @@ struct RasterCache::Ahead {
             try {
                 const auto start = Clock::now();
                 Raster raster = order.render();
-                made = Made{order.key, std::move(order.source), order.revision, std::move(raster), Clock::now() - start};
+                made =
+                    Made{order.key, std::move(order.source), order.revision, std::move(raster), Clock::now() - start};
             } catch (...) {
                 // The frame that shows it makes it again, and is told why.
             }
@@ -172,6 +173,16 @@ void RasterCache::orderAhead(Order order) {
         ++ahead_->threads;
         runBeside([ahead = ahead_] { Ahead::work(ahead); });
     }
+}
+
+void RasterCache::finishAhead() {
+    if (!ahead_)
+        return;
+    {
+        std::unique_lock lock(ahead_->mutex);
+        ahead_->done.wait(lock, [this] { return ahead_->waiting.empty() && ahead_->underWay.empty(); });
+    }
+    collectAhead();
 }
 
 void RasterCache::collectAhead() {

@@ -56,6 +56,8 @@ public:
     /// its source lives, and kept when done, so that the frame that first shows it need not wait for it. Only for a
     /// source that never changes, since the tree does not stand still meanwhile.
     void orderAhead(Order order);
+    /// Waits until all that is on order ahead is made, and keeps it.
+    void finishAhead();
 
     /// Ends a frame. Drops what belongs to sources that are gone, large rasters that only went into a group's, and
     /// of those that this frame did not use, until they take no more than `spareBytes`, the one that is quickest to

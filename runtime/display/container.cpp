@@ -75,6 +75,8 @@ bool Container::contains(const DisplayObject& object) const {
 }
 
 void Container::setVisible(const std::shared_ptr<DisplayObject>& clip, bool show) {
+    if (!show && clip->parent_ == this && onDisplay())
+        setAside(clip, *this);
     if (!show)
         removeChild(*clip);
     else if (!contains(*clip))
@@ -106,6 +108,11 @@ void Container::stopAllClips() {
 void Container::retire(std::shared_ptr<DisplayObject> object) {
     if (parent())
         parent()->retire(std::move(object));
+}
+
+void Container::setAside(const std::shared_ptr<DisplayObject>& object, const Container& from) {
+    if (parent())
+        parent()->setAside(object, from);
 }
 
 DisplayObject* Container::hitContent(Point point) {

@@ -68,6 +68,8 @@ private:
 
     /// Hands a removed object up to the stage, which keeps it until the event is over.
     virtual void retire(std::shared_ptr<DisplayObject> object);
+    /// Tells the stage of an object hidden from `from`, which may show it again.
+    virtual void setAside(const std::shared_ptr<DisplayObject>& object, const Container& from);
     DisplayObject* hitContent(Point point) override;
     void setOnDisplay(bool onDisplay) override;
 

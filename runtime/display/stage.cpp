@@ -71,10 +71,26 @@ public:
     /// Lets go of what has left the display. Called when an event has been dispatched.
     void releaseRetired() { std::exchange(retired_, {}); }
 
+    std::vector<SetAside> setAside() const {
+        std::vector<SetAside> found;
+        for (const auto& [object, from] : setAside_) {
+            auto kept = SetAside{object.lock(), from.lock()};
+            if (kept.object && kept.from && !kept.object->onDisplay())
+                found.push_back(std::move(kept));
+        }
+        return found;
+    }
+
 private:
     void retire(std::shared_ptr<DisplayObject> object) override { retired_.push_back(std::move(object)); }
 
+    void setAside(const std::shared_ptr<DisplayObject>& object, const Container& from) override {
+        std::erase_if(setAside_, [&](const auto& each) { return each.first.expired() || each.first.lock() == object; });
+        setAside_.emplace_back(object, std::static_pointer_cast<const Container>(from.shared_from_this()));
+    }
+
     Children retired_;
+    std::vector<std::pair<std::weak_ptr<const DisplayObject>, std::weak_ptr<const Container>>> setAside_;
 };
 
 Stage::Stage(Audio& audio) : audio_(audio), root_(std::make_shared<Root>()) {
@@ -85,6 +101,10 @@ Stage::~Stage() = default;
 
 Container& Stage::root() const {
     return *root_;
+}
+
+std::vector<Stage::SetAside> Stage::setAside() const {
+    return root_->setAside();
 }
 
 void Stage::advance(double seconds) {

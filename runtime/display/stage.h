@@ -26,6 +26,14 @@ public:
     ~Stage();
 
     Container& root() const;
+
+    /// What `Container::setVisible` has hidden from a container on display, and which is not shown anywhere now: the
+    /// pages and dialogs that wait their turn. Each comes with the container that may show it again.
+    struct SetAside {
+        std::shared_ptr<const DisplayObject> object;
+        std::shared_ptr<const Container> from;
+    };
+    std::vector<SetAside> setAside() const;
     Scheduler& scheduler() { return scheduler_; }
     Audio& audio() const { return audio_; }
 

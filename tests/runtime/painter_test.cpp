@@ -1,5 +1,7 @@
 #include "platform/paint/painter.h"
 
+#include "platform/paint/gather.h"
+
 #include "runtime/display/bitmap.h"
 #include "runtime/display/text_field.h"
 #include "tests/harness/offscreen_qt.h"
@@ -224,6 +226,46 @@ TEST_F(PainterTest, OnlyWhatHasChangedIsRepainted) {
     box.setPosition({600, 500});
     EXPECT_THAT(painter.paint(onePixelPerUnit),
                 testing::UnorderedElementsAre(QRect(100, 100, 20, 20), QRect(600, 500, 20, 20)));
+}
+
+TEST_F(PainterTest, ArtNotOnShowIsRasterisedAheadAtTheScaleItWillBeShownAt) {
+    Container& dialog = add(root);
+    dialog.setScale(2, 3);
+    dialog.setVisible(false);
+    const Shape& waiting = addBox(add(dialog), {10, 10, 20, 20});
+    Container& glowing = add(dialog);
+    glowing.setFilters({GlowFilter{.color = 0xFFFF00, .blur = {4, 4, 1}}});
+    const Shape& inGlow = addBox(glowing, {40, 40, 20, 20});
+    Clip& clip = addClip(root, 2);
+    Shape& onLaterFrame = addBox(clip, {100, 100, 20, 20});
+    onLaterFrame.setFrames({2, 2});
+    const Shape& shown = addBox(root, {200, 200, 20, 20});
+    // What is hidden by taking it off is found where it was taken from, but only if that is shown.
+    Container& page = add(root);
+    page.setScale(2, 2);
+    auto aside = std::make_shared<Container>();
+    const Shape& onPage = addBox(page.addChild(aside), {10, 10, 20, 20});
+    page.setVisible(aside, false);
+    Container& closed = add(root);
+    auto asideInClosed = std::make_shared<Container>();
+    const Shape& inClosed = addBox(closed.addChild(asideInClosed), {10, 10, 20, 20});
+    closed.setVisible(asideInClosed, false);
+    closed.setVisible(false);
+
+    const QSizeF scale(1.5, 1.5);
+    platform::RasterCache cache;
+    platform::orderUnseen(stage, scale, cache);
+    cache.finishAhead();
+    const auto madeAhead = [&](const Shape& shape, QSizeF at) {
+        return cache.find({shape.drawing().get(), at}, 0, platform::RasterCache::Use::Shown) != nullptr;
+    };
+    EXPECT_TRUE(madeAhead(waiting, {3, 4.5}));
+    EXPECT_TRUE(madeAhead(onLaterFrame, scale));
+    EXPECT_TRUE(madeAhead(onPage, {3, 3}));
+    EXPECT_FALSE(madeAhead(inClosed, scale));
+    // A group with filters is rasterised whole when it is shown; what is shown is rasterised as it is painted.
+    EXPECT_FALSE(madeAhead(inGlow, {3, 4.5}));
+    EXPECT_FALSE(madeAhead(shown, scale));
 }
 
 /// Builds and changes a display tree by chance, in every way that shows.

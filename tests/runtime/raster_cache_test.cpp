@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
 
 namespace zingaroo {
 namespace {
@@ -32,6 +37,48 @@ protected:
     void endFrame(int rasters) { cache.sweep(rasters * rasterBytes); }
 
     static RasterCache::Key key(const std::shared_ptr<int>& source) { return {source.get(), scale}; }
+
+    /// An order whose making counts itself in `made`, and waits while the gate is shut.
+    RasterCache::Order orderOf(const std::shared_ptr<int>& source) {
+        return {key(source), source, 0, 0, [this, source] {
+                    std::unique_lock lock(mutex_);
+                    ++begun_;
+                    opened_.wait(lock, [this] { return open_; });
+                    ++made[source.get()];
+                    Raster raster;
+                    raster.bytes = rasterBytes;
+                    return raster;
+                }};
+    }
+
+    void openGate() {
+        const std::scoped_lock lock(mutex_);
+        open_ = true;
+        opened_.notify_all();
+    }
+
+    /// Waits until so many makings have begun.
+    void awaitBegun(int count) {
+        while (begun() < count)
+            std::this_thread::yield();
+    }
+
+    int begun() {
+        const std::scoped_lock lock(mutex_);
+        return begun_;
+    }
+
+    std::size_t madeCount() {
+        const std::scoped_lock lock(mutex_);
+        return made.size();
+    }
+
+    std::map<const void*, int> made;
+
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    bool open_ = false;
+    int begun_ = 0;
 
     RasterCache cache;
     std::array<std::shared_ptr<int>, 4> sources{std::make_shared<int>(), std::make_shared<int>(),
@@ -83,6 +130,53 @@ TEST_F(RasterCacheTest, ArtThatTookLongToMakeGoesInTheEndWhenOthersAreSeenAfterI
         endFrame(1);
     }
     EXPECT_FALSE(has(slow));
+}
+
+TEST_F(RasterCacheTest, ArtOrderedAheadIsMadeOnceBesideThePaintingAndWaitedForWhenWanted) {
+    const auto& [first, second, third, fourth] = sources;
+    for (const auto& source : sources)
+        cache.orderAhead(orderOf(source));
+    // Two threads make rasters ahead, so two have begun and two wait.
+    awaitBegun(2);
+    cache.orderAhead(orderOf(first));
+    for (const auto& source : {first, fourth})
+        cache.order(orderOf(source));
+    std::thread painting([this] { cache.fillOrders(); });
+    awaitBegun(3);
+    openGate();
+    painting.join();
+    // The frame waited for the first and made the fourth itself.
+    EXPECT_TRUE(has(first));
+    EXPECT_TRUE(has(fourth));
+
+    cache.finishAhead();
+    for (const auto& source : sources) {
+        EXPECT_TRUE(has(source));
+        EXPECT_EQ(made[source.get()], 1);
+    }
+    // Nor is any made ahead again while its source lives.
+    cache.clear();
+    cache.orderAhead(orderOf(first));
+    cache.finishAhead();
+    EXPECT_EQ(made[first.get()], 2);
+    cache.orderAhead(orderOf(first));
+    cache.finishAhead();
+    EXPECT_EQ(made[first.get()], 2);
+}
+
+TEST_F(RasterCacheTest, WhatWaitsToBeMadeAheadIsLetGoWithTheCache) {
+    {
+        RasterCache leaving;
+        for (const auto& source : sources)
+            leaving.orderAhead(orderOf(source));
+        awaitBegun(2);
+    }
+    openGate();
+    // Those under way end; those that waited are never begun.
+    while (madeCount() < 2)
+        std::this_thread::yield();
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(begun(), 2);
 }
 
 } // namespace
