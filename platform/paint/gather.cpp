@@ -268,7 +268,8 @@ private:
 /// rasterised whole.
 class Lookahead final : DisplayVisitor {
 public:
-    Lookahead(RasterCache& cache, QSizeF scale, bool hidden) : cache_(cache), scale_(scale), hidden_(hidden) {}
+    Lookahead(RasterCache& cache, QSizeF scale, bool hidden, bool insideGroup = false)
+        : cache_(cache), scale_(scale), hidden_(hidden), insideGroup_(insideGroup) {}
 
     void look(const DisplayObject& object) { object.accept(*this); }
 
@@ -277,7 +278,7 @@ private:
         for (const auto& child : container.children()) {
             if (child->filters().empty()) {
                 const QSizeF scale(scale_.width() * child->scale().x, scale_.height() * child->scale().y);
-                Lookahead(cache_, scale, hidden_ || !isShown(*child)).look(*child);
+                Lookahead(cache_, scale, hidden_ || !isShown(*child), insideGroup_ || hasEffects(*child)).look(*child);
             }
         }
     }
@@ -293,12 +294,14 @@ private:
 
     void orderAhead(const std::shared_ptr<const Drawing>& drawing) {
         if (hidden_)
-            cache_.orderAhead(orderOf(drawing, scale_));
+            cache_.orderAhead(orderOf(drawing, scale_),
+                              insideGroup_ ? RasterCache::Use::InGroup : RasterCache::Use::Shown);
     }
 
     RasterCache& cache_;
     QSizeF scale_;
     bool hidden_;
+    bool insideGroup_;
 };
 
 } // namespace
@@ -312,7 +315,7 @@ void orderUnseen(const Stage& stage, QSizeF scale, RasterCache& cache) {
         QSizeF scaled(scale.width() * object->scale().x, scale.height() * object->scale().y);
         for (const Container* parent = from.get(); parent->parent(); parent = parent->parent())
             scaled = {scaled.width() * parent->scale().x, scaled.height() * parent->scale().y};
-        Lookahead(cache, scaled, true).look(*object);
+        Lookahead(cache, scaled, true, hasEffects(*object)).look(*object);
     }
 }
 

@@ -30,12 +30,13 @@ struct RasterCache::Ahead {
         std::uint64_t revision;
         Raster raster;
         std::chrono::nanoseconds making;
+        Use use;
     };
 
     std::mutex mutex;
     /// Told whenever a raster is done or given up.
     std::condition_variable done;
-    std::deque<Order> waiting;
+    std::deque<std::pair<Order, Use>> waiting;
     std::vector<Key> underWay;
     std::vector<Made> made;
     std::size_t threads = 0;
@@ -45,7 +46,7 @@ struct RasterCache::Ahead {
     static void work(const std::shared_ptr<Ahead>& ahead) {
         std::unique_lock lock(ahead->mutex);
         while (ahead->wanted && !ahead->waiting.empty()) {
-            Order order = std::move(ahead->waiting.front());
+            auto [order, use] = std::move(ahead->waiting.front());
             ahead->waiting.pop_front();
             ahead->underWay.push_back(order.key);
             lock.unlock();
@@ -53,8 +54,8 @@ struct RasterCache::Ahead {
             try {
                 const auto start = Clock::now();
                 Raster raster = order.render();
-                made =
-                    Made{order.key, std::move(order.source), order.revision, std::move(raster), Clock::now() - start};
+                made = Made{order.key,         std::move(order.source), order.revision,
+                            std::move(raster), Clock::now() - start,    use};
             } catch (...) {
                 // The frame that shows it makes it again, and is told why.
             }
@@ -125,7 +126,7 @@ void RasterCache::fillOrders() {
         std::erase_if(orders, [&](const Order& order) {
             if (std::ranges::find(ahead_->underWay, order.key) == ahead_->underWay.end()) {
                 // What has not been begun is made now, with the rest.
-                std::erase_if(ahead_->waiting, [&](const Order& waiting) { return waiting.key == order.key; });
+                std::erase_if(ahead_->waiting, [&](const auto& waiting) { return waiting.first.key == order.key; });
                 return false;
             }
             awaited.push_back(order.key);
@@ -136,9 +137,9 @@ void RasterCache::fillOrders() {
     std::vector<Raster> rasters(orders.size());
     std::vector<std::chrono::nanoseconds> making(orders.size());
     runInParallel(orders.size(), [&](std::size_t each) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Clock::now();
         rasters[each] = orders[each].render();
-        making[each] = std::chrono::steady_clock::now() - start;
+        making[each] = Clock::now() - start;
     });
     for (std::size_t each = 0; each < orders.size(); ++each)
         keep(orders[each].key, orders[each].source, orders[each].revision, std::move(rasters[each]), making[each]);
@@ -155,8 +156,9 @@ void RasterCache::fillOrders() {
     collectAhead();
 }
 
-void RasterCache::orderAhead(Order order) {
-    if (holds(order.key, order.revision))
+void RasterCache::orderAhead(Order order, Use use) {
+    if (holds(order.key, order.revision) ||
+        (use == Use::InGroup && order.pixels * sizeof(QRgb) > static_cast<double>(largestPartKept)))
         return;
     const auto [ordered, first] = orderedAhead_.try_emplace(order.key, order.source);
     if (!first) {
@@ -168,7 +170,7 @@ void RasterCache::orderAhead(Order order) {
     if (!ahead_)
         ahead_ = std::make_shared<Ahead>();
     const std::scoped_lock lock(ahead_->mutex);
-    ahead_->waiting.push_back(std::move(order));
+    ahead_->waiting.emplace_back(std::move(order), use);
     if (ahead_->threads < besideThreads) {
         ++ahead_->threads;
         runBeside([ahead = ahead_] { Ahead::work(ahead); });
@@ -197,8 +199,7 @@ void RasterCache::collectAhead() {
         if (each.source.expired() || holds(each.key, each.revision))
             continue;
         keep(each.key, std::move(each.source), each.revision, std::move(each.raster), each.making);
-        // It was made to be shown, not to go into a group's raster.
-        entries_.at(each.key).everShown = true;
+        entries_.at(each.key).everShown = each.use == Use::Shown;
     }
 }
 

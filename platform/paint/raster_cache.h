@@ -54,8 +54,9 @@ public:
     void fillOrders();
     /// For art that is not on show and may soon be: its raster is made on a thread beside the painting, once while
     /// its source lives, and kept when done, so that the frame that first shows it need not wait for it. Only for a
-    /// source that never changes, since the tree does not stand still meanwhile.
-    void orderAhead(Order order);
+    /// source that never changes, since the tree does not stand still meanwhile. Large art that would only go into a
+    /// group's raster is left to that group's first frame, since it would not be kept.
+    void orderAhead(Order order, Use use);
     /// Waits until all that is on order ahead is made, and keeps it.
     void finishAhead();
 

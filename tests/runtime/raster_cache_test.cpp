@@ -135,10 +135,10 @@ TEST_F(RasterCacheTest, ArtThatTookLongToMakeGoesInTheEndWhenOthersAreSeenAfterI
 TEST_F(RasterCacheTest, ArtOrderedAheadIsMadeOnceBesideThePaintingAndWaitedForWhenWanted) {
     const auto& [first, second, third, fourth] = sources;
     for (const auto& source : sources)
-        cache.orderAhead(orderOf(source));
+        cache.orderAhead(orderOf(source), RasterCache::Use::Shown);
     // Two threads make rasters ahead, so two have begun and two wait.
     awaitBegun(2);
-    cache.orderAhead(orderOf(first));
+    cache.orderAhead(orderOf(first), RasterCache::Use::Shown);
     for (const auto& source : {first, fourth})
         cache.order(orderOf(source));
     std::thread painting([this] { cache.fillOrders(); });
@@ -156,10 +156,10 @@ TEST_F(RasterCacheTest, ArtOrderedAheadIsMadeOnceBesideThePaintingAndWaitedForWh
     }
     // Nor is any made ahead again while its source lives.
     cache.clear();
-    cache.orderAhead(orderOf(first));
+    cache.orderAhead(orderOf(first), RasterCache::Use::Shown);
     cache.finishAhead();
     EXPECT_EQ(made[first.get()], 2);
-    cache.orderAhead(orderOf(first));
+    cache.orderAhead(orderOf(first), RasterCache::Use::Shown);
     cache.finishAhead();
     EXPECT_EQ(made[first.get()], 2);
 }
@@ -168,7 +168,7 @@ TEST_F(RasterCacheTest, WhatWaitsToBeMadeAheadIsLetGoWithTheCache) {
     {
         RasterCache leaving;
         for (const auto& source : sources)
-            leaving.orderAhead(orderOf(source));
+            leaving.orderAhead(orderOf(source), RasterCache::Use::Shown);
         awaitBegun(2);
     }
     openGate();
