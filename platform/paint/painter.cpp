@@ -23,8 +23,10 @@ constexpr int bandsPerRun = 4;
 // large, and what it finds is seldom wanted sooner.
 constexpr int framesBetweenLooksAhead = 30;
 
-// Less damage than this is painted at once, since waking other threads for it would take longer.
-constexpr qint64 leastSharedPixels = 100'000;
+// Less damage than this is painted on one thread. Shared out, the same painting takes half as much again of the
+// processor's time, as each thread waits for its bands to come from memory, and a turning reel would keep them all
+// busy at every frame; one thread paints all of a 1920 × 1080 picture in a few milliseconds.
+constexpr qint64 leastSharedPixels = 4'000'000;
 
 // Behind an opaque stretch narrower than this, painting what is hidden is quicker than painting around it.
 constexpr int narrowestCover = 256;

@@ -399,6 +399,20 @@ TEST_F(PainterTest, AfterAnyChangesThePictureIsAFreshPaintersAndTheDamageCoversT
     }
 }
 
+TEST_F(PainterTest, AChangeTooLargeForOneThreadIsPaintedAsAnyOther) {
+    // Painted anew, the picture is shared out among threads; its small changes are painted on one.
+    constexpr QSize size(2800, 1500);
+    Meddler meddler(stage, 3);
+    paint(size);
+    for (int frame = 0; frame < 8; ++frame) {
+        meddler.changeSomething(frame % 2 == 0);
+        paint(size);
+        Painter fresh(stage);
+        fresh.paint(size);
+        ASSERT_EQ(difference(painter.picture(), fresh.picture()), 0) << "frame " << frame;
+    }
+}
+
 TEST_F(PainterTest, APictureKeptElsewhereTakesTheSameChanges) {
     constexpr QSize size(440, 270);
     // Rows of a window's pixels may be longer than the picture is wide.
