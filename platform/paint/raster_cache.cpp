@@ -66,15 +66,18 @@ struct RasterCache::Ahead {
             ahead->done.notify_all();
         }
         --ahead->threads;
+        ahead->done.notify_all();
     }
 };
 
 RasterCache::~RasterCache() {
     if (!ahead_)
         return;
-    const std::scoped_lock lock(ahead_->mutex);
+    // What is under way is waited for: it uses fonts and the like, which may be gone soon after.
+    std::unique_lock lock(ahead_->mutex);
     ahead_->wanted = false;
     ahead_->waiting.clear();
+    ahead_->done.wait(lock, [this] { return ahead_->threads == 0; });
 }
 
 RasterCache::Key::Key(const void* of, QSizeF scale, int which)

@@ -40,7 +40,7 @@ public:
     RasterCache() = default;
     RasterCache(const RasterCache&) = delete;
     RasterCache& operator=(const RasterCache&) = delete;
-    /// Whatever is being made ahead is let go.
+    /// What waits to be made ahead is let go, and what is being made is waited for.
     ~RasterCache();
 
     /// Null unless it was made from this revision of the source.

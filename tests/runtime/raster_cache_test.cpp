@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace zingaroo {
@@ -164,17 +165,19 @@ TEST_F(RasterCacheTest, ArtOrderedAheadIsMadeOnceBesideThePaintingAndWaitedForWh
     EXPECT_EQ(made[first.get()], 2);
 }
 
-TEST_F(RasterCacheTest, WhatWaitsToBeMadeAheadIsLetGoWithTheCache) {
-    {
-        RasterCache leaving;
-        for (const auto& source : sources)
-            leaving.orderAhead(orderOf(source), RasterCache::Use::Shown);
-        awaitBegun(2);
-    }
-    openGate();
-    // Those under way end; those that waited are never begun.
-    while (madeCount() < 2)
-        std::this_thread::yield();
+TEST_F(RasterCacheTest, WhatWaitsToBeMadeAheadIsLetGoWithTheCacheAndWhatIsUnderWayIsWaitedFor) {
+    std::optional<RasterCache> leaving(std::in_place);
+    for (const auto& source : sources)
+        leaving->orderAhead(orderOf(source), RasterCache::Use::Shown);
+    awaitBegun(2);
+    // Long after the cache has begun to end.
+    std::thread opener([this] {
+        std::this_thread::sleep_for(300ms);
+        openGate();
+    });
+    leaving.reset();
+    EXPECT_EQ(madeCount(), 2);
+    opener.join();
     std::this_thread::sleep_for(50ms);
     EXPECT_EQ(begun(), 2);
 }
