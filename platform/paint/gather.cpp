@@ -293,7 +293,8 @@ private:
     }
 
     void orderAhead(const std::shared_ptr<const Drawing>& drawing) {
-        if (hidden_)
+        // Most of what it finds was found before, and is not worth an order.
+        if (hidden_ && cache_.wantsAhead({drawing.get(), scale_}, 0))
             cache_.orderAhead(orderOf(drawing, scale_),
                               insideGroup_ ? RasterCache::Use::InGroup : RasterCache::Use::Shown);
     }

@@ -19,9 +19,11 @@ constexpr int bandHeight = 16;
 // keep them all busy when some bands have much more to draw than others, few enough that sharing out costs little.
 constexpr int bandsPerRun = 4;
 
-// The tree is searched for art that is not on show at most this often, and only once after each change: it can be
-// large, and what it finds is seldom wanted sooner.
+// The tree is searched for art that is not on show once after each change, in a frame that has nothing to paint so
+// that the search never delays a change, and at most this often: it can be large, and what it finds is seldom wanted
+// sooner. A screen that never stands still is searched now and then all the same.
 constexpr int framesBetweenLooksAhead = 30;
+constexpr int framesBetweenLooksWhileMoving = 300;
 
 // Less damage than this is painted on one thread. Shared out, the same painting takes half as much again of the
 // processor's time, as each thread waits for its bands to come from memory, and a turning reel would keep them all
@@ -96,7 +98,10 @@ const std::vector<QRect>& Painter::findChanges(QSize size, bool anew) {
         anew = true;
     }
     const QSizeF scale(size.width() / Stage::width, size.height() / Stage::height);
-    if (++framesUnlooked_ >= framesBetweenLooksAhead && root.revision() != lookedAheadAt_) {
+    const bool still = !anew && root.revision() == paintedRevision_;
+    ++framesUnlooked_;
+    if (root.revision() != lookedAheadAt_ &&
+        framesUnlooked_ >= (still ? framesBetweenLooksAhead : framesBetweenLooksWhileMoving)) {
         framesUnlooked_ = 0;
         lookedAheadAt_ = root.revision();
         orderUnseen(stage_, scale, cache_);

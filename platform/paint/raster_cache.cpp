@@ -159,17 +159,17 @@ void RasterCache::fillOrders() {
     collectAhead();
 }
 
+bool RasterCache::wantsAhead(const Key& key, std::uint64_t revision) const {
+    const auto ordered = orderedAhead_.find(key);
+    // An expired source has left its address to another.
+    return !holds(key, revision) && (ordered == orderedAhead_.end() || ordered->second.expired());
+}
+
 void RasterCache::orderAhead(Order order, Use use) {
-    if (holds(order.key, order.revision) ||
+    if (!wantsAhead(order.key, order.revision) ||
         (use == Use::InGroup && order.pixels * sizeof(QRgb) > static_cast<double>(largestPartKept)))
         return;
-    const auto [ordered, first] = orderedAhead_.try_emplace(order.key, order.source);
-    if (!first) {
-        // An expired source has left its address to another.
-        if (!ordered->second.expired())
-            return;
-        ordered->second = order.source;
-    }
+    orderedAhead_.insert_or_assign(order.key, order.source);
     if (!ahead_)
         ahead_ = std::make_shared<Ahead>();
     const std::scoped_lock lock(ahead_->mutex);

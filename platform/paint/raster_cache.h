@@ -57,6 +57,8 @@ public:
     /// source that never changes, since the tree does not stand still meanwhile. Large art that would only go into a
     /// group's raster is left to that group's first frame, since it would not be kept.
     void orderAhead(Order order, Use use);
+    /// Whether ordering it ahead would do anything.
+    bool wantsAhead(const Key& key, std::uint64_t revision) const;
     /// Waits until all that is on order ahead is made, and keeps it.
     void finishAhead();
 
