@@ -169,6 +169,11 @@ void RasterCache::orderAhead(Order order, Use use) {
     if (!wantsAhead(order.key, order.revision) ||
         (use == Use::InGroup && order.pixels * sizeof(QRgb) > static_cast<double>(largestPartKept)))
         return;
+    // Sources come and go with the machines: those gone are forgotten whenever the map has doubled since.
+    if (orderedAhead_.size() >= 2 * orderedAheadLive_) {
+        std::erase_if(orderedAhead_, [](const auto& ordered) { return ordered.second.expired(); });
+        orderedAheadLive_ = std::max<std::size_t>(orderedAhead_.size(), 64);
+    }
     orderedAhead_.insert_or_assign(order.key, order.source);
     if (!ahead_)
         ahead_ = std::make_shared<Ahead>();

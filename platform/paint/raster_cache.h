@@ -99,6 +99,7 @@ private:
     std::shared_ptr<Ahead> ahead_;
     /// What was ordered ahead, so that nothing is made ahead twice while its source lives.
     std::unordered_map<Key, std::weak_ptr<const void>, Hash> orderedAhead_;
+    std::size_t orderedAheadLive_ = 0;
     std::vector<Order> orders_;
     std::uint64_t frame_ = 0;
     /// The credit of the last raster dropped for want of room.
