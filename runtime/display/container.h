@@ -38,7 +38,8 @@ public:
     /// Whether `object` is this container or anywhere inside it.
     bool contains(const DisplayObject& object) const;
 
-    /// Shows `clip` by adding it on top unless it is inside already, or hides it by removing it.
+    /// Shows `clip` by adding it on top unless it is inside already, or hides it by removing it. The stage remembers
+    /// what is hidden so from the display, which may be shown again soon.
     void setVisible(const std::shared_ptr<DisplayObject>& clip, bool show);
     using DisplayObject::setVisible;
 
