@@ -78,13 +78,19 @@ Raster renderFiltered(const DisplayObject& group, QSizeF scale) {
     return applyEffects(std::move(flat.image), flat.at, group.filters(), group.colorTransform(), scale);
 }
 
+double pixelsIn(const Rect& bounds, QSizeF scale) {
+    return bounds.width * scale.width() * bounds.height * scale.height();
+}
+
+/// The pixels per unit of an object's content, where its parent's are `scale`.
+QSizeF scaleWithin(QSizeF scale, const DisplayObject& object) {
+    return {scale.width() * object.scale().x, scale.height() * object.scale().y};
+}
+
 RasterCache::Order orderOf(const std::shared_ptr<const Drawing>& drawing, QSizeF scale) {
-    const Rect& bounds = drawing->bounds;
-    return {{drawing.get(), scale},
-            drawing,
-            0,
-            bounds.width * scale.width() * bounds.height * scale.height(),
-            [drawing, scale] { return renderDrawing(*drawing, scale); }};
+    return {{drawing.get(), scale}, drawing, 0, pixelsIn(drawing->bounds, scale), [drawing, scale] {
+                return renderDrawing(*drawing, scale);
+            }};
 }
 
 bool isShown(const DisplayObject& child) {
@@ -153,7 +159,7 @@ private:
     void gatherChild(const DisplayObject& child) {
         Placement placement{
             .toPicture = child.toParent().then(placement_.toPicture),
-            .scale = {placement_.scale.width() * child.scale().x, placement_.scale.height() * child.scale().y},
+            .scale = scaleWithin(placement_.scale, child),
             .window = placement_.window,
             .opacity = placement_.opacity * child.alpha(),
             .posed = placement_.posed || child.pose() != Pose{},
@@ -215,10 +221,8 @@ private:
             cache_.keep(key, field.weak_from_this(), field.revision(), Flattened(parts).trimmed());
     }
 
-    double pixelsIn(const DisplayObject& object) const { return pixelsIn(object.localBounds(Strokes::Included)); }
-
-    double pixelsIn(const Rect& bounds) const {
-        return bounds.width * placement_.scale.width() * bounds.height * placement_.scale.height();
+    double pixelsIn(const DisplayObject& object) const {
+        return platform::pixelsIn(object.localBounds(Strokes::Included), placement_.scale);
     }
 
     /// Tells whether the cache has it.
@@ -277,8 +281,9 @@ private:
     void visit(const Container& container) override {
         for (const auto& child : container.children()) {
             if (child->filters().empty()) {
-                const QSizeF scale(scale_.width() * child->scale().x, scale_.height() * child->scale().y);
-                Lookahead(cache_, scale, hidden_ || !isShown(*child), insideGroup_ || hasEffects(*child)).look(*child);
+                Lookahead(cache_, scaleWithin(scale_, *child), hidden_ || !isShown(*child),
+                          insideGroup_ || hasEffects(*child))
+                    .look(*child);
             }
         }
     }
@@ -313,9 +318,9 @@ void orderUnseen(const Stage& stage, QSizeF scale, RasterCache& cache) {
     for (const auto& [object, from] : stage.setAside()) {
         if (!from->shown() || !object->filters().empty())
             continue;
-        QSizeF scaled(scale.width() * object->scale().x, scale.height() * object->scale().y);
+        QSizeF scaled = scaleWithin(scale, *object);
         for (const Container* parent = from.get(); parent->parent(); parent = parent->parent())
-            scaled = {scaled.width() * parent->scale().x, scaled.height() * parent->scale().y};
+            scaled = scaleWithin(scaled, *parent);
         Lookahead(cache, scaled, true, hasEffects(*object)).look(*object);
     }
 }

@@ -108,7 +108,7 @@ const std::vector<QRect>& Painter::findChanges(QSize size, bool anew) {
     }
     if (anew)
         damage_.push_back(whole);
-    else if (root.revision() == paintedRevision_)
+    else if (still)
         return damage_;
     paintedRevision_ = root.revision();
 

@@ -22,11 +22,15 @@ constexpr qsizetype rasterBytes = 1000;
 
 class RasterCacheTest : public testing::Test {
 protected:
-    /// Keeps a raster of `source` that took `making` to make, as one that was shown.
-    void keep(const std::shared_ptr<int>& source, std::chrono::nanoseconds making) {
+    static Raster someRaster() {
         Raster raster;
         raster.bytes = rasterBytes;
-        cache.keep(key(source), source, 0, std::move(raster), making);
+        return raster;
+    }
+
+    /// Keeps a raster of `source` that took `making` to make, as one that was shown.
+    void keep(const std::shared_ptr<int>& source, std::chrono::nanoseconds making) {
+        cache.keep(key(source), source, 0, someRaster(), making);
         cache.find(key(source), 0, RasterCache::Use::Shown);
     }
 
@@ -46,9 +50,7 @@ protected:
                     ++begun_;
                     opened_.wait(lock, [this] { return open_; });
                     ++made[source.get()];
-                    Raster raster;
-                    raster.bytes = rasterBytes;
-                    return raster;
+                    return someRaster();
                 }};
     }
 
