@@ -19,6 +19,9 @@ constexpr double scaleSteps = 2000;
 // Art that goes into a group's raster is kept by itself too only if small: a backdrop would be held twice.
 constexpr qsizetype largestPartKept = qsizetype{1} << 19;
 
+// Rasters whose sources went away while they were not on show are let go after at most so many frames.
+constexpr std::uint64_t framesBetweenSweeps = 30;
+
 using Clock = std::chrono::steady_clock;
 
 } // namespace
@@ -90,6 +93,10 @@ std::shared_ptr<const Raster> RasterCache::find(const Key& key, std::uint64_t re
     if (found == entries_.end() || found->second.revision != revision || found->second.source.expired())
         return nullptr;
     Entry& entry = found->second;
+    if (entry.lastUsed != frame_) {
+        ++usedNow_;
+        changed_ = changed_ || entry.lastUsed + 1 != frame_;
+    }
     entry.lastUsed = frame_;
     entry.everShown |= use == Use::Shown;
     entry.credit = mark_ + entry.worth;
@@ -100,6 +107,7 @@ void RasterCache::keep(const Key& key, std::weak_ptr<const void> source, std::ui
                        std::chrono::nanoseconds making) {
     const double worth =
         std::chrono::duration<double>(making).count() / static_cast<double>(std::max<qsizetype>(raster.bytes, 1));
+    changed_ = true;
     entries_.insert_or_assign(key, Entry{.source = std::move(source),
                                          .revision = revision,
                                          .raster = std::make_shared<Raster>(std::move(raster)),
@@ -213,6 +221,17 @@ void RasterCache::collectAhead() {
 
 void RasterCache::sweep(qsizetype spareBytes) {
     collectAhead();
+    // A frame that used just what the one before used, and kept nothing, leaves as much unseen: there is nothing to
+    // drop unless the room shrank or some sources went away. Going through every raster at each frame of a turning
+    // reel would cost more than finding those sources a little later.
+    const bool likeTheFrameBefore = !std::exchange(changed_, false) && usedNow_ == usedBefore_;
+    usedBefore_ = std::exchange(usedNow_, 0);
+    if (likeTheFrameBefore && spareBytes >= sweptSpare_ && frame_ - sweptAt_ < framesBetweenSweeps) {
+        ++frame_;
+        return;
+    }
+    sweptAt_ = frame_;
+    sweptSpare_ = spareBytes;
     qsizetype unseenBytes = 0;
     std::erase_if(entries_, [&](const auto& keyed) {
         const Entry& entry = keyed.second;
@@ -237,6 +256,7 @@ void RasterCache::sweep(qsizetype spareBytes) {
 
 void RasterCache::clear() {
     entries_.clear();
+    changed_ = true;
     orderedAhead_.clear();
     if (ahead_) {
         const std::scoped_lock lock(ahead_->mutex);

@@ -22,15 +22,15 @@ constexpr qsizetype rasterBytes = 1000;
 
 class RasterCacheTest : public testing::Test {
 protected:
-    static Raster someRaster() {
+    static Raster someRaster(qsizetype bytes = rasterBytes) {
         Raster raster;
-        raster.bytes = rasterBytes;
+        raster.bytes = bytes;
         return raster;
     }
 
     /// Keeps a raster of `source` that took `making` to make, as one that was shown.
-    void keep(const std::shared_ptr<int>& source, std::chrono::nanoseconds making) {
-        cache.keep(key(source), source, 0, someRaster(), making);
+    void keep(const std::shared_ptr<int>& source, std::chrono::nanoseconds making, qsizetype bytes = rasterBytes) {
+        cache.keep(key(source), source, 0, someRaster(bytes), making);
         cache.find(key(source), 0, RasterCache::Use::Shown);
     }
 
@@ -133,6 +133,20 @@ TEST_F(RasterCacheTest, ArtThatTookLongToMakeGoesInTheEndWhenOthersAreSeenAfterI
         endFrame(1);
     }
     EXPECT_FALSE(has(slow));
+}
+
+TEST_F(RasterCacheTest, AFrameThatShowsOtherArtThanTheFrameBeforeIsSweptThoughItKeepsNothing) {
+    const auto& [large, small, third, fourth] = sources;
+    keep(large, 10ms, 3 * rasterBytes);
+    keep(small, 10ms);
+    endFrame(2);
+    EXPECT_TRUE(has(large));
+    endFrame(2);
+    // As many shown as in the frame before, but what is left unseen is now larger than the room for it.
+    EXPECT_TRUE(has(small));
+    endFrame(2);
+    EXPECT_FALSE(has(large));
+    EXPECT_TRUE(has(small));
 }
 
 TEST_F(RasterCacheTest, ArtOrderedAheadIsMadeOnceBesideThePaintingAndWaitedForWhenWanted) {
