@@ -256,7 +256,6 @@ void RasterCache::sweep(qsizetype spareBytes) {
 
 void RasterCache::clear() {
     entries_.clear();
-    changed_ = true;
     orderedAhead_.clear();
     if (ahead_) {
         const std::scoped_lock lock(ahead_->mutex);

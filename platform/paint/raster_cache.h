@@ -65,8 +65,8 @@ public:
     /// Ends a frame. Drops what belongs to sources that are gone (a frame like the one before may leave that to one
     /// of the next thirty), large rasters that only went into a group's, and of those that this frame did not use,
     /// until they take no more than `spareBytes`, the one that is quickest to make again for its size, the longest
-    /// unseen first where that is alike. The art of a screen that took long to
-    /// make is then still there when the player comes back to it, though many large and simple rasters came between.
+    /// unseen first where that is alike. The art of a screen that took long to make is then still there when the
+    /// player comes back to it, though many large and simple rasters came between.
     void sweep(qsizetype spareBytes);
     void clear();
 
@@ -103,7 +103,8 @@ private:
     std::size_t orderedAheadLive_ = 0;
     std::vector<Order> orders_;
     std::uint64_t frame_ = 0;
-    /// What the last sweep went through the rasters for, and how many of them this frame and the one before used.
+    /// The frame and the room of the last sweep that went through the rasters, and how many rasters this frame and
+    /// the one before used.
     std::uint64_t sweptAt_ = 0;
     qsizetype sweptSpare_ = 0;
     std::size_t usedNow_ = 0;
