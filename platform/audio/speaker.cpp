@@ -15,6 +15,8 @@ constexpr std::chrono::microseconds latency = 60ms;
 constexpr std::chrono::microseconds leadIn = 20ms;
 constexpr auto feedInterval = 10ms;
 constexpr auto restInterval = 25ms;
+// Without a device nothing is heard until it is tried again, so the sounds run on by the clock in longer steps.
+constexpr auto absentInterval = 250ms;
 // Longer than the pauses of ordinary play, since some devices swallow the first moment after they are opened.
 constexpr auto silenceBeforeRest = 15s;
 constexpr auto retryDelay = 5s;
@@ -47,9 +49,12 @@ void Speaker::tick() {
         if (!sink_ && retryAt_.hasExpired())
             open();
     }
-    if (!sink_)
+    if (!sink_) {
         mixer_.skip(static_cast<std::size_t>(milliseconds * audioFramesPerSecond / 1000));
-    else if (!working())
+        // From now on a new sound tries the device again, and should find it at once.
+        if (retryAt_.hasExpired() && timer_.intervalAsDuration() != restInterval)
+            timer_.setInterval(restInterval);
+    } else if (!working())
         giveUpForNow();
     else if (restAt_.hasExpired())
         close();
@@ -81,6 +86,7 @@ void Speaker::close() {
 void Speaker::giveUpForNow() {
     close();
     retryAt_.setRemainingTime(retryDelay);
+    timer_.setInterval(absentInterval);
     if (!std::exchange(failureLogged_, true))
         log_.write("audio: no device to play on; the game is silent");
 }
