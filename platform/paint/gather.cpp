@@ -21,6 +21,7 @@ constexpr qint64 mostSlices = 4;
 // The cache's variants of a display object. Those of a field's digits follow.
 constexpr int ownPicture = 0;
 constexpr int withEffects = 1;
+constexpr int formerText = 2;
 
 int variantOf(char digit, Lettering lettering) {
     return 2 * digit + static_cast<int>(lettering);
@@ -93,6 +94,14 @@ RasterCache::Order orderOf(const std::shared_ptr<const Drawing>& drawing, QSizeF
             }};
 }
 
+/// Tells apart what a field can show, since its box and style never change. The hash of the text is as good as the
+/// text itself for telling apart the few rasters of one field.
+std::uint64_t pictureOf(const TextField& field) {
+    std::uint64_t picture = std::hash<std::string>()(field.text());
+    picture = picture * 31 + static_cast<std::uint64_t>(field.masked());
+    return picture * 31 + (field.caret() ? *field.caret() + 1 : 0);
+}
+
 bool isShown(const DisplayObject& child) {
     return child.visible() && child.present() && child.alpha() > 0;
 }
@@ -135,12 +144,16 @@ private:
     void visit(const TextField& field) override {
         const QSizeF scale = placement_.scale;
         const RasterCache::Key key(&field, scale, ownPicture);
-        if (addCached(key, field.revision()))
+        const std::uint64_t picture = pictureOf(field);
+        // A field that goes back to the text it showed before, as a word that blinks with another does, still has it.
+        if (!cache_.holds(key, picture))
+            cache_.swap(key, {&field, scale, formerText});
+        if (addCached(key, picture))
             return;
         if (const auto numeral = numeralOf(field, scale)) {
-            assemble(key, field, *numeral);
+            assemble(key, picture, field, *numeral);
         } else {
-            cache_.order({key, field.weak_from_this(), field.revision(), pixelsIn(field),
+            cache_.order({key, field.weak_from_this(), picture, pixelsIn(field),
                           [&field, scale] { return renderText(field, scale); }});
         }
     }
@@ -199,7 +212,7 @@ private:
     }
 
     /// Keeps the numeral's raster if the cache has all its digits, and orders those that it lacks.
-    void assemble(const RasterCache::Key& key, const TextField& field, const Numeral& numeral) {
+    void assemble(const RasterCache::Key& key, std::uint64_t picture, const TextField& field, const Numeral& numeral) {
         const QSizeF scale = placement_.scale;
         const double size = numeral.size;
         const auto revision = std::bit_cast<std::uint64_t>(size);
@@ -218,7 +231,7 @@ private:
             }
         }
         if (whole)
-            cache_.keep(key, field.weak_from_this(), field.revision(), Flattened(parts).trimmed());
+            cache_.keep(key, field.weak_from_this(), picture, Flattened(parts).trimmed());
     }
 
     double pixelsIn(const DisplayObject& object) const {

@@ -122,6 +122,20 @@ bool RasterCache::holds(const Key& key, std::uint64_t revision) const {
     return found != entries_.end() && found->second.revision == revision && !found->second.source.expired();
 }
 
+void RasterCache::swap(const Key& one, const Key& other) {
+    auto first = entries_.extract(one);
+    auto second = entries_.extract(other);
+    if (first) {
+        first.key() = other;
+        entries_.insert(std::move(first));
+    }
+    if (second) {
+        second.key() = one;
+        entries_.insert(std::move(second));
+    }
+    changed_ = true;
+}
+
 void RasterCache::order(Order order) {
     if (std::ranges::find(orders_, order.key, &Order::key) == orders_.end())
         orders_.push_back(std::move(order));

@@ -45,6 +45,10 @@ public:
 
     /// Null unless it was made from this revision of the source.
     std::shared_ptr<const Raster> find(const Key& key, std::uint64_t revision, Use use);
+    /// Whether `find` would give a raster, without counting that as a use.
+    bool holds(const Key& key, std::uint64_t revision) const;
+    /// Trades the rasters kept for two keys of one source, such as what a text field shows and what it showed before.
+    void swap(const Key& one, const Key& other);
     /// For a raster that is too quickly made to be worth ordering, or that took `making` to make.
     void keep(const Key& key, std::weak_ptr<const void> source, std::uint64_t revision, Raster raster,
               std::chrono::nanoseconds making = {});
@@ -92,7 +96,6 @@ private:
     /// Shared with the threads that make rasters ahead.
     struct Ahead;
 
-    bool holds(const Key& key, std::uint64_t revision) const;
     /// Keeps what has been made ahead since the last call.
     void collectAhead();
 

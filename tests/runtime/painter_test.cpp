@@ -207,6 +207,31 @@ TEST_F(PainterTest, AMaskedFieldShowsNothingButItsLength) {
     EXPECT_NE(shown("abc"), shown("abcd"));
 }
 
+TEST_F(PainterTest, AFieldThatGoesBackToTheTextItShowedBeforeShowsTheRasterItHadOfIt) {
+    auto& field = add<TextField>(root, 200, 60, TextStyle{});
+    platform::RasterCache cache;
+    std::vector<platform::Sprite> sprites;
+    const auto rasterOf = [&](std::string_view text, bool masked = false) {
+        field.setText(text);
+        field.setMasked(masked);
+        platform::gatherSprites(root, {1, 1}, QRect(QPoint(), onePixelPerUnit), cache, sprites);
+        cache.sweep(qsizetype{1} << 30);
+        return sprites.at(0).raster;
+    };
+    const auto collect = rasterOf("Collect");
+    const auto bonus = rasterOf("Bonus");
+    EXPECT_NE(bonus, collect);
+    EXPECT_EQ(rasterOf("Collect"), collect);
+    EXPECT_EQ(rasterOf("Bonus"), bonus);
+    // A masked text is another picture, and only the one before is kept.
+    const auto masked = rasterOf("Bonus", true);
+    EXPECT_NE(masked, bonus);
+    EXPECT_EQ(rasterOf("Bonus"), bonus);
+    EXPECT_EQ(rasterOf("Bonus", true), masked);
+    rasterOf("Spin");
+    EXPECT_NE(rasterOf("Bonus"), bonus);
+}
+
 TEST_F(PainterTest, OnlyWhatHasChangedIsRepainted) {
     addBox(root, {0, 0, 800, 600}, "fill='gray'");
     Shape& box = addBox(root, {100, 100, 20, 20});
