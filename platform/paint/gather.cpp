@@ -21,7 +21,10 @@ constexpr qint64 mostSlices = 4;
 // The cache's variants of a display object. Those of a field's digits follow.
 constexpr int ownPicture = 0;
 constexpr int withEffects = 1;
-constexpr int formerText = 2;
+/// The first of those that a field showed before, the latest first.
+constexpr int formerTexts = 2;
+// Enough for a message bar that goes round its hints and the words that begin and end a spin.
+constexpr int formerTextsKept = 5;
 
 int variantOf(char digit, Lettering lettering) {
     return 2 * digit + static_cast<int>(lettering);
@@ -145,9 +148,8 @@ private:
         const QSizeF scale = placement_.scale;
         const RasterCache::Key key(&field, scale, ownPicture);
         const std::uint64_t picture = pictureOf(field);
-        // A field that goes back to the text it showed before, as a word that blinks with another does, still has it.
         if (!cache_.holds(key, picture))
-            cache_.swap(key, {&field, scale, formerText});
+            recallFormerText(key, field, picture);
         if (addCached(key, picture))
             return;
         if (const auto numeral = numeralOf(field, scale)) {
@@ -209,6 +211,17 @@ private:
             order([&group, scale] { return renderFiltered(group, scale); });
         else if (std::vector<Sprite> parts; Gatherer(cache_, parts, inside).gatherContent(group))
             order([&group, parts = std::move(parts), scale] { return renderGroup(group, parts, scale); });
+    }
+
+    /// Puts what the field showed last among those it showed before, and brings back the one that shows `picture`, if
+    /// any: a word that blinks with another, or a bar that goes round a few messages, is not rendered again each time.
+    void recallFormerText(const RasterCache::Key& key, const TextField& field, std::uint64_t picture) {
+        for (int former = formerTexts; former < formerTexts + formerTextsKept; ++former) {
+            const RasterCache::Key formerKey(&field, placement_.scale, former);
+            cache_.swap(key, formerKey);
+            if (cache_.holds(key, picture))
+                return;
+        }
     }
 
     /// Keeps the numeral's raster if the cache has all its digits, and orders those that it lacks.

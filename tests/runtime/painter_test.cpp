@@ -207,7 +207,7 @@ TEST_F(PainterTest, AMaskedFieldShowsNothingButItsLength) {
     EXPECT_NE(shown("abc"), shown("abcd"));
 }
 
-TEST_F(PainterTest, AFieldThatGoesBackToTheTextItShowedBeforeShowsTheRasterItHadOfIt) {
+TEST_F(PainterTest, AFieldThatGoesBackToATextItShowedLatelyShowsTheRasterItHadOfIt) {
     auto& field = add<TextField>(root, 200, 60, TextStyle{});
     platform::RasterCache cache;
     std::vector<platform::Sprite> sprites;
@@ -223,13 +223,16 @@ TEST_F(PainterTest, AFieldThatGoesBackToTheTextItShowedBeforeShowsTheRasterItHad
     EXPECT_NE(bonus, collect);
     EXPECT_EQ(rasterOf("Collect"), collect);
     EXPECT_EQ(rasterOf("Bonus"), bonus);
-    // A masked text is another picture, and only the one before is kept.
+    // A masked text is another picture.
     const auto masked = rasterOf("Bonus", true);
     EXPECT_NE(masked, bonus);
     EXPECT_EQ(rasterOf("Bonus"), bonus);
     EXPECT_EQ(rasterOf("Bonus", true), masked);
-    rasterOf("Spin");
-    EXPECT_NE(rasterOf("Bonus"), bonus);
+    // A bar that goes round a few messages keeps them; what it showed longer ago is rendered again.
+    for (const char* message : {"Good Luck!", "Click Spin", "Free Spins!", "Big Win!"})
+        rasterOf(message);
+    EXPECT_EQ(rasterOf("Bonus"), bonus);
+    EXPECT_NE(rasterOf("Collect"), collect);
 }
 
 TEST_F(PainterTest, OnlyWhatHasChangedIsRepainted) {
