@@ -69,6 +69,9 @@ wait 3
 where embedSWF.bonus_game_pick_item.item6
 tap embedSWF.bonus_game_pick_item.item6
 wait 10
+where embedSWF.bonus_game_pick_item.item3
+where embedSWF.bonus_game_pick_item.item4
+where embedSWF.bonus_game_pick_item.item5
 where embedSWF.bonus_game_pick_item.btn_backtoreels
 tap embedSWF.bonus_game_pick_item.btn_backtoreels
 wait 3
@@ -82,12 +85,13 @@ where options_mc.exitbtn
 key menu
 END
 )
-((${#places[@]} == 19)) || fail "the driver did not find the controls"
+((${#places[@]} == 22)) || fail "the driver did not find the controls"
 decline_social=${places[0]} cloud_account=${places[1]} close_sale=${places[2]} first_machine=${places[3]}
 leaderboards=${places[4]} close_leaderboards=${places[5]} exit_button=${places[6]} confirm_exit=${places[7]}
 close_machine_sale=${places[8]} play_now=${places[9]} spin=${places[10]} more_lines=${places[11]}
-picks=("${places[@]:12:3}") back_to_reels=${places[15]} close_boost_store=${places[16]} options_exit=${places[17]}
-leave_bonus=${places[18]}
+# The server draws the stops, and a pick game may have up to six picks.
+picks=("${places[@]:12:6}") back_to_reels=${places[18]} close_boost_store=${places[19]} options_exit=${places[20]}
+leave_bonus=${places[21]}
 
 click_until_declined() { grep -q '"facebook":"1"' "$inventory" 2>/dev/null || { click "$decline_social" && false; }; }
 query() { sqlite3 -readonly "$database" "$1" 2>/dev/null; }
