@@ -148,8 +148,9 @@ private:
         const QSizeF scale = placement_.scale;
         const RasterCache::Key key(&field, scale, ownPicture);
         const std::uint64_t picture = pictureOf(field);
-        if (!cache_.holds(key, picture))
-            recallFormerText(key, field, picture);
+        if (addFound(key, picture))
+            return;
+        recallFormerText(key, field, picture);
         if (addCached(key, picture))
             return;
         if (const auto numeral = numeralOf(field, scale)) {
@@ -253,12 +254,18 @@ private:
 
     /// Tells whether the cache has it.
     bool addCached(const RasterCache::Key& key, std::uint64_t revision) {
+        if (addFound(key, revision))
+            return true;
+        complete_ = false;
+        return false;
+    }
+
+    /// As `addCached`, for a first look that leaves the cache a chance to find it elsewhere.
+    bool addFound(const RasterCache::Key& key, std::uint64_t revision) {
         auto raster =
             cache_.find(key, revision, placement_.insideGroup ? RasterCache::Use::InGroup : RasterCache::Use::Shown);
-        if (!raster) {
-            complete_ = false;
+        if (!raster)
             return false;
-        }
         if (!raster->pieces.empty())
             add(std::move(raster));
         return true;
