@@ -45,6 +45,8 @@ struct Rect {
 struct Transform {
     double a = 1, b = 0, c = 0, d = 1, dx = 0, dy = 0;
 
+    bool operator==(const Transform&) const = default;
+
     Point map(Point point) const { return {a * point.x + c * point.y + dx, b * point.x + d * point.y + dy}; }
 
     /// The smallest upright rectangle around the mapped one.

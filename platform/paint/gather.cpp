@@ -8,6 +8,7 @@
 #include "runtime/display/container.h"
 
 #include <bit>
+#include <unordered_map>
 
 namespace zingaroo::platform {
 namespace {
@@ -120,13 +121,62 @@ struct Placement {
     bool insideGroup = false;
 
     static Placement upright(QSizeF scale) { return {{.a = scale.width(), .d = scale.height()}, scale}; }
+
+    bool operator==(const Placement&) const = default;
 };
+
+} // namespace
+
+struct GatherMemo::Parts {
+    /// A container, as it was gathered, and where its sprites and the places of their rasters lie.
+    struct Part {
+        /// Its address may be another's by the next frame.
+        std::weak_ptr<const DisplayObject> container;
+        std::uint64_t revision = 0;
+        Placement placement;
+        std::size_t firstSprite = 0;
+        std::size_t sprites = 0;
+        std::size_t firstFound = 0;
+        std::size_t founds = 0;
+    };
+
+    std::unordered_map<const DisplayObject*, Part> before;
+    std::unordered_map<const DisplayObject*, Part> now;
+    /// The rasters that each gathering found for showing, in order.
+    std::vector<RasterCache::Place> foundBefore;
+    std::vector<RasterCache::Place> foundNow;
+    std::span<const Sprite> spritesBefore;
+
+    /// A round that finds the cache lacking is gone through again once the cache is filled.
+    void startRound() {
+        now.clear();
+        foundNow.clear();
+    }
+
+    void endGathering() {
+        std::swap(before, now);
+        std::swap(foundBefore, foundNow);
+        startRound();
+    }
+};
+
+GatherMemo::GatherMemo() : parts(std::make_unique<Parts>()) {}
+
+GatherMemo::~GatherMemo() = default;
+
+void GatherMemo::clear() {
+    parts->startRound();
+    parts->endGathering();
+}
+
+namespace {
 
 /// Turns a tree into sprites, and orders from the cache the rasters that it has to leave out.
 class Gatherer final : DisplayVisitor {
 public:
-    Gatherer(RasterCache& cache, std::vector<Sprite>& sprites, const Placement& placement)
-        : cache_(cache), sprites_(sprites), placement_(placement) {}
+    Gatherer(RasterCache& cache, std::vector<Sprite>& sprites, const Placement& placement,
+             GatherMemo::Parts* memo = nullptr)
+        : cache_(cache), sprites_(sprites), placement_(placement), memo_(memo) {}
 
     /// Takes what the object draws, without its own placement and effects. Tells whether nothing was left out.
     bool gatherContent(const DisplayObject& object) {
@@ -136,10 +186,51 @@ public:
 
 private:
     void visit(const Container& container) override {
+        if (memo_ && takeAgain(container))
+            return;
+        const std::size_t firstSprite = sprites_.size();
+        const std::size_t firstFound = memo_ ? memo_->foundNow.size() : 0;
         for (const auto& child : container.children()) {
             if (isShown(*child))
                 gatherChild(*child);
         }
+        if (memo_ && complete_)
+            remember(container, firstSprite, firstFound);
+    }
+
+    /// Takes the sprites that the container gave last time, if it and its place are as they were then. Its revision
+    /// tells of any change within it, and the sprites of what it holds depend on nothing else.
+    bool takeAgain(const Container& container) {
+        const auto found = memo_->before.find(&container);
+        if (found == memo_->before.end())
+            return false;
+        const GatherMemo::Parts::Part& part = found->second;
+        if (part.container.expired() || part.revision != container.revision() || !(part.placement == placement_) ||
+            part.firstSprite + part.sprites > memo_->spritesBefore.size() ||
+            part.firstFound + part.founds > memo_->foundBefore.size())
+            return false;
+        const std::size_t firstSprite = sprites_.size();
+        const std::size_t firstFound = memo_->foundNow.size();
+        const auto sprites = memo_->spritesBefore.subspan(part.firstSprite, part.sprites);
+        sprites_.insert(sprites_.end(), sprites.begin(), sprites.end());
+        for (const RasterCache::Place place : std::span(memo_->foundBefore).subspan(part.firstFound, part.founds)) {
+            cache_.findAgain(place);
+            memo_->foundNow.push_back(place);
+        }
+        remember(container, firstSprite, firstFound);
+        return true;
+    }
+
+    void remember(const Container& container, std::size_t firstSprite, std::size_t firstFound) {
+        memo_->now.insert_or_assign(&container, GatherMemo::Parts::Part{
+                                                    .container = container.weak_from_this(),
+                                                    .revision = container.revision(),
+                                                    .placement = placement_,
+                                                    .firstSprite = firstSprite,
+                                                    .sprites = sprites_.size() - firstSprite,
+                                                    .firstFound = firstFound,
+                                                    .founds = memo_->foundNow.size() - firstFound,
+                                                });
     }
 
     void visit(const Shape& shape) override { addDrawing(shape.drawing()); }
@@ -166,7 +257,7 @@ private:
             Placement placement = placement_;
             placement.toPicture = transform.then(placement_.toPicture);
             placement.posed = placement.posed || transform.a != 1 || transform.d != 1;
-            Gatherer inner(cache_, sprites_, placement);
+            Gatherer inner(cache_, sprites_, placement, memo_);
             inner.addDrawing(drawing);
             complete_ = complete_ && inner.complete_;
         }
@@ -184,7 +275,7 @@ private:
         if (const auto& window = child.scrollWindow())
             placement.window &= toQt(placement.toPicture.map(*window)).toRect();
 
-        Gatherer inner(cache_, sprites_, placement);
+        Gatherer inner(cache_, sprites_, placement, memo_);
         if (hasEffects(child))
             inner.addGroup(child);
         else
@@ -262,10 +353,13 @@ private:
 
     /// As `addCached`, for a first look that leaves the cache a chance to find it elsewhere.
     bool addFound(const RasterCache::Key& key, std::uint64_t revision) {
-        auto raster =
-            cache_.find(key, revision, placement_.insideGroup ? RasterCache::Use::InGroup : RasterCache::Use::Shown);
+        const auto use = placement_.insideGroup ? RasterCache::Use::InGroup : RasterCache::Use::Shown;
+        RasterCache::Place place;
+        auto raster = cache_.find(key, revision, use, &place);
         if (!raster)
             return false;
+        if (memo_ && use == RasterCache::Use::Shown)
+            memo_->foundNow.push_back(place);
         if (!raster->pieces.empty())
             add(std::move(raster));
         return true;
@@ -298,6 +392,8 @@ private:
     RasterCache& cache_;
     std::vector<Sprite>& sprites_;
     Placement placement_;
+    /// Only for a gathering into the picture's own sprites.
+    GatherMemo::Parts* memo_;
     bool complete_ = true;
 };
 
@@ -365,6 +461,21 @@ void gatherSprites(const DisplayObject& root, QSizeF scale, const QRect& window,
     // A group is ordered only once its parts are there, so each level of groups takes one more round.
     for (sprites.clear(); !Gatherer(cache, sprites, placement).gatherContent(root); sprites.clear())
         cache.fillOrders();
+}
+
+void gatherSprites(const DisplayObject& root, QSizeF scale, const QRect& window, RasterCache& cache,
+                   std::vector<Sprite>& sprites, GatherMemo& memo, std::span<const Sprite> spritesBefore) {
+    GatherMemo::Parts& parts = *memo.parts;
+    parts.spritesBefore = spritesBefore;
+    Placement placement = Placement::upright(scale);
+    placement.window = window;
+    const auto startRound = [&] {
+        sprites.clear();
+        parts.startRound();
+    };
+    for (startRound(); !Gatherer(cache, sprites, placement, &parts).gatherContent(root); startRound())
+        cache.fillOrders();
+    parts.endGathering();
 }
 
 } // namespace zingaroo::platform

@@ -93,6 +93,7 @@ const std::vector<QRect>& Painter::findChanges(QSize size, bool anew) {
     if (size != size_) {
         size_ = size;
         cache_.clear();
+        memo_.clear();
         sprites_.clear();
         floor_ = {};
         anew = true;
@@ -113,7 +114,7 @@ const std::vector<QRect>& Painter::findChanges(QSize size, bool anew) {
     paintedRevision_ = root.revision();
 
     std::swap(sprites_, formerSprites_);
-    gatherSprites(root, scale, whole, cache_, sprites_);
+    gatherSprites(root, scale, whole, cache_, sprites_, memo_, formerSprites_);
     findDamage();
     formerSprites_.clear();
     cache_.sweep(sparePictures * pixelCount(whole) * qsizetype{sizeof(QRgb)});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/paint/floor.h"
+#include "platform/paint/gather.h"
 #include "platform/paint/raster_cache.h"
 
 namespace zingaroo {
@@ -35,6 +36,7 @@ private:
 
     const Stage& stage_;
     RasterCache cache_;
+    GatherMemo memo_;
     QImage picture_;
     QSize size_;
     std::uint64_t paintedRevision_ = 0;

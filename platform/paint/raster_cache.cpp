@@ -87,12 +87,23 @@ RasterCache::Key::Key(const void* of, QSizeF scale, int which)
     : source(of), scaleX(qRound(scale.width() * scaleSteps)), scaleY(qRound(scale.height() * scaleSteps)),
       variant(which) {}
 
-std::shared_ptr<const Raster> RasterCache::find(const Key& key, std::uint64_t revision, Use use) {
+std::shared_ptr<const Raster> RasterCache::find(const Key& key, std::uint64_t revision, Use use, Place* place) {
     const auto found = entries_.find(key);
     // An expired source has left its address to another.
     if (found == entries_.end() || found->second.revision != revision || found->second.source.expired())
         return nullptr;
     Entry& entry = found->second;
+    countUse(entry, use);
+    if (place)
+        place->entry_ = &entry;
+    return entry.raster;
+}
+
+void RasterCache::findAgain(Place place) {
+    countUse(*place.entry_, Use::Shown);
+}
+
+void RasterCache::countUse(Entry& entry, Use use) {
     if (entry.lastUsed != frame_) {
         ++usedNow_;
         changed_ = changed_ || entry.lastUsed + 1 != frame_;
@@ -100,7 +111,6 @@ std::shared_ptr<const Raster> RasterCache::find(const Key& key, std::uint64_t re
     entry.lastUsed = frame_;
     entry.everShown |= use == Use::Shown;
     entry.credit = mark_ + entry.worth;
-    return entry.raster;
 }
 
 void RasterCache::keep(const Key& key, std::weak_ptr<const void> source, std::uint64_t revision, Raster raster,

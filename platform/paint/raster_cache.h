@@ -11,6 +11,8 @@ namespace zingaroo::platform {
 
 /// The rasters made so far, each kept while its source lives and is unchanged, and while there is room for it.
 class RasterCache {
+    struct Entry;
+
 public:
     /// What a raster shows: a drawing or a display object, at one scale.
     struct Key {
@@ -43,8 +45,17 @@ public:
     /// What waits to be made ahead is let go, and what is being made is waited for.
     ~RasterCache();
 
-    /// Null unless it was made from this revision of the source.
-    std::shared_ptr<const Raster> find(const Key& key, std::uint64_t revision, Use use);
+    /// Where a raster is kept, by which it is found again without a search. It stays good while the raster is used
+    /// for showing in every frame, and until the cache is cleared.
+    class Place {
+        friend class RasterCache;
+        Entry* entry_ = nullptr;
+    };
+
+    /// Null unless it was made from this revision of the source. Tells where it was found.
+    std::shared_ptr<const Raster> find(const Key& key, std::uint64_t revision, Use use, Place* place = nullptr);
+    /// Counts as a use for showing, as `find` does, what was found for showing at `place` in the frame before.
+    void findAgain(Place place);
     /// Whether `find` would give a raster, without counting that as a use.
     bool holds(const Key& key, std::uint64_t revision) const;
     /// Trades the rasters kept for two keys of one source, such as what a text field shows and what it showed before.
@@ -98,6 +109,8 @@ private:
 
     /// Keeps what has been made ahead since the last call.
     void collectAhead();
+    /// Counts it as used in this frame.
+    void countUse(Entry& entry, Use use);
 
     std::unordered_map<Key, Entry, Hash> entries_;
     std::shared_ptr<Ahead> ahead_;

@@ -235,6 +235,36 @@ TEST_F(PainterTest, AFieldThatGoesBackToATextItShowedLatelyShowsTheRasterItHadOf
     EXPECT_NE(rasterOf("Collect"), collect);
 }
 
+TEST_F(PainterTest, ArtInAContainerThatStandsStillIsTakenAgainAndStaysInTheCache) {
+    Container& still = add(root);
+    const Shape& box = addBox(still, {100, 100, 20, 20});
+    Shape& moving = addBox(root, {0, 0, 20, 20}, "fill='blue'");
+    platform::RasterCache cache;
+    platform::GatherMemo memo;
+    std::vector<platform::Sprite> sprites;
+    std::vector<platform::Sprite> before;
+    const auto gather = [&] {
+        std::swap(sprites, before);
+        platform::gatherSprites(root, {1, 1}, QRect(QPoint(), onePixelPerUnit), cache, sprites, memo, before);
+        // No room for anything that this frame did not use.
+        cache.sweep(0);
+    };
+    gather();
+    const auto shown = sprites.at(0);
+    for (int frame = 1; frame <= 3; ++frame) {
+        moving.setPosition({10.0 * frame, 0});
+        gather();
+        ASSERT_EQ(sprites.size(), 2U);
+        EXPECT_EQ(sprites[0], shown) << "frame " << frame;
+        EXPECT_EQ(sprites[1].area, QRect(10 * frame, 0, 20, 20));
+        EXPECT_TRUE(cache.holds({box.drawing().get(), {1, 1}}, 0)) << "frame " << frame;
+    }
+    // A change within it is found.
+    still.setPosition({5, 0});
+    gather();
+    EXPECT_EQ(sprites.at(0).area, QRect(105, 100, 20, 20));
+}
+
 TEST_F(PainterTest, OnlyWhatHasChangedIsRepainted) {
     addBox(root, {0, 0, 800, 600}, "fill='gray'");
     Shape& box = addBox(root, {100, 100, 20, 20});
