@@ -165,8 +165,9 @@ GatherMemo::GatherMemo() : parts(std::make_unique<Parts>()) {}
 GatherMemo::~GatherMemo() = default;
 
 void GatherMemo::clear() {
+    parts->before.clear();
+    parts->foundBefore.clear();
     parts->startRound();
-    parts->endGathering();
 }
 
 namespace {
@@ -454,28 +455,34 @@ void orderUnseen(const Stage& stage, QSizeF scale, RasterCache& cache) {
     }
 }
 
-void gatherSprites(const DisplayObject& root, QSizeF scale, const QRect& window, RasterCache& cache,
-                   std::vector<Sprite>& sprites) {
-    Placement placement = Placement::upright(scale);
-    placement.window = window;
-    // A group is ordered only once its parts are there, so each level of groups takes one more round.
-    for (sprites.clear(); !Gatherer(cache, sprites, placement).gatherContent(root); sprites.clear())
-        cache.fillOrders();
-}
+namespace {
 
-void gatherSprites(const DisplayObject& root, QSizeF scale, const QRect& window, RasterCache& cache,
-                   std::vector<Sprite>& sprites, GatherMemo& memo, std::span<const Sprite> spritesBefore) {
-    GatherMemo::Parts& parts = *memo.parts;
-    parts.spritesBefore = spritesBefore;
+void gatherInRounds(const DisplayObject& root, QSizeF scale, const QRect& window, RasterCache& cache,
+                    std::vector<Sprite>& sprites, GatherMemo::Parts* memo) {
     Placement placement = Placement::upright(scale);
     placement.window = window;
     const auto startRound = [&] {
         sprites.clear();
-        parts.startRound();
+        if (memo)
+            memo->startRound();
     };
-    for (startRound(); !Gatherer(cache, sprites, placement, &parts).gatherContent(root); startRound())
+    // A group is ordered only once its parts are there, so each level of groups takes one more round.
+    for (startRound(); !Gatherer(cache, sprites, placement, memo).gatherContent(root); startRound())
         cache.fillOrders();
-    parts.endGathering();
+}
+
+} // namespace
+
+void gatherSprites(const DisplayObject& root, QSizeF scale, const QRect& window, RasterCache& cache,
+                   std::vector<Sprite>& sprites) {
+    gatherInRounds(root, scale, window, cache, sprites, nullptr);
+}
+
+void gatherSprites(const DisplayObject& root, QSizeF scale, const QRect& window, RasterCache& cache,
+                   std::vector<Sprite>& sprites, GatherMemo& memo, std::span<const Sprite> spritesBefore) {
+    memo.parts->spritesBefore = spritesBefore;
+    gatherInRounds(root, scale, window, cache, sprites, memo.parts.get());
+    memo.parts->endGathering();
 }
 
 } // namespace zingaroo::platform
