@@ -3,8 +3,9 @@
 play_packages=(
     # The tools.
     g++ cmake ninja-build pkgconf
-    # The window, the network and the sound, with Qt's plugins and what they load.
+    # The window, the network and the sound, with Qt's plugins and what they load, and the X server's shared memory.
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins qt6-wayland libgl-dev ca-certificates xdg-utils
+    libxcb1-dev libxcb-shm0-dev
     # The keyring, the data formats and the stand-in server.
     qtkeychain-qt6-dev libsecret-1-0 nlohmann-json3-dev libpugixml-dev libcpp-httplib-dev libssl-dev libsqlite3-dev
     # What renders the scores.
@@ -12,8 +13,8 @@ play_packages=(
     # The type.
     fonts-lato fonts-leckerli-one fonts-lobster fonts-bebas-neue fonts-blankenburg fonts-kaushanscript
     fonts-roboto-slab
-    # The tests and the benchmark are part of the one build tree, with the window tests' small X client.
-    libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
+    # The tests and the benchmark are part of the one build tree.
+    libgtest-dev libgmock-dev libbenchmark-dev
 )
 
 check_packages=(

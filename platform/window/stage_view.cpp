@@ -29,12 +29,42 @@ void StageView::present() {
         return;
     const qreal density = window_.devicePixelRatio();
     const QSize pixels = window_.size() * density;
+    // Only once there is a window on the server.
+    if (!std::exchange(sharingTried_, true))
+        shared_ = SharedPixels::open(window_);
+    // The server knows nothing of Qt's scaling, which only the backing store undoes.
+    if (shared_ && density == 1) {
+        if (presentShared(pixels))
+            return;
+        shared_.reset();
+    }
+    presentThroughBackingStore(pixels, density);
+}
+
+bool StageView::presentShared(QSize pixels) {
+    QImage* target = shared_->beginPaint(pixels);
+    if (target == nullptr)
+        return false;
+    const bool anew = std::exchange(invalid_, false) || painted_ != Target::SharedPixels;
+    painted_ = Target::SharedPixels;
+    QRegion changed;
+    for (const QRect& damage : painter_.findChanges(pixels, anew))
+        changed += damage & target->rect();
+    if (!changed.isEmpty()) {
+        // The pixels keep what was painted on them before, so only the changes are painted, and sent.
+        painter_.paintChanges(*target);
+        shared_->send(changed);
+    }
+    return true;
+}
+
+void StageView::presentThroughBackingStore(QSize pixels, qreal density) {
     if (window_.size() != backingStore_.size()) {
         backingStore_.resize(window_.size());
         invalidate();
     }
 
-    const bool anew = std::exchange(invalid_, false);
+    const bool anew = std::exchange(invalid_, false) || painted_ == Target::SharedPixels;
     const QRect whole(QPoint(), window_.size());
     QRegion changed;
     for (const QRect& damage : painter_.findChanges(pixels, anew))
@@ -44,7 +74,8 @@ void StageView::present() {
 
     backingStore_.beginPaint(changed);
     QImage* target = paintablePixels(backingStore_.paintDevice(), pixels, density);
-    if ((target != nullptr) != paintedStraight_ && !anew) {
+    const Target kind = target != nullptr ? Target::BackingStore : Target::Copy;
+    if (kind != painted_ && !anew) {
         // The picture that the changes apply to is not where they are to be painted, so all of it is painted.
         backingStore_.endPaint();
         changed = whole;
@@ -52,7 +83,7 @@ void StageView::present() {
         backingStore_.beginPaint(changed);
         target = paintablePixels(backingStore_.paintDevice(), pixels, density);
     }
-    paintedStraight_ = target != nullptr;
+    painted_ = target != nullptr ? Target::BackingStore : Target::Copy;
     if (target) {
         // A backing store keeps what was painted on it outside the region of each new paint, as a window's
         // pixels do, so the changes are painted straight onto it and nothing is copied.
