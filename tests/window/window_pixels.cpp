@@ -86,10 +86,10 @@ protected:
         SCOPED_TRACE(moment);
         const QImage picture = shown();
         ASSERT_FALSE(picture.isNull()) << "the window's pixels could not be read";
-        // The server keeps no alpha for a window of 24 bits.
         const QImage wanted = expected();
         int wrong = 0;
         for (int y = 0; y < wanted.height(); ++y) {
+            // The server keeps no alpha for a window of 24 bits.
             for (int x = 0; x < wanted.width(); ++x)
                 wrong += (picture.pixel(x, y) & 0xFFFFFF) != (wanted.pixel(x, y) & 0xFFFFFF);
         }
