@@ -1,7 +1,5 @@
 #include "engine/machine/machine_display.h"
 
-#include <algorithm>
-
 namespace zingaroo {
 namespace {
 
@@ -114,11 +112,6 @@ void MachineDisplay::closeOnTap(const std::shared_ptr<Clip>& dialog, std::string
         if (andThen)
             andThen();
     };
-}
-
-bool MachineDisplay::holdsPlay() const {
-    return std::ranges::any_of(std::array{buydialog, boostdialog, saledialog, boostHud, retry_dialog},
-                               [](const auto& dialog) { return dialog->parent() != nullptr; });
 }
 
 void MachineDisplay::closeStores() {
