@@ -119,6 +119,10 @@ void MachineDisplay::closeStores() {
         setVisible(dialog, false);
 }
 
+bool MachineDisplay::holdsPlay() const {
+    return retry_dialog->parent() != nullptr || leavedialog->parent() != nullptr;
+}
+
 Clip& MachineDisplay::muteMc() const {
     return (complexHud ? *selectableHudOptions : *tophudmc).get<Clip>("muteMc");
 }

@@ -34,9 +34,10 @@ public:
     /// Makes a tap on the dialog's control close the dialog, and then do `andThen`.
     void closeOnTap(const std::shared_ptr<Clip>& dialog, std::string_view control, std::function<void()> andThen = {});
 
-    /// Whether the retry dialog is open, beneath which no spin starts, by hand or by itself: a Cloud account's spin
-    /// would count nowhere while its reports fail. The stores and offers hold nothing: play goes on beside them.
-    bool holdsPlay() const { return retry_dialog->parent() != nullptr; }
+    /// Whether the retry dialog or the question "Bonus Under Way" is open, beneath which no spin starts, by hand or by
+    /// itself: a Cloud account's spin would count nowhere while its reports fail, and free spins would go on unseen
+    /// while the player is asked whether to give them up. The stores and offers hold nothing: play goes on beside them.
+    bool holdsPlay() const;
     /// Closes the coin store, the boost store and the sale dialog.
     void closeStores();
 

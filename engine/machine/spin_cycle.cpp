@@ -53,7 +53,7 @@ void SpinCycle::spinstart() {
     MachineDisplay& display = machine_.display;
     if (reelsTurning_)
         return;
-    // Free spins start by themselves, but like the player they wait while the retry dialog is open.
+    // Free spins start by themselves, but like the player they wait while the retry dialog or the question is open.
     if (freeSpinsLeft() && display.holdsPlay()) {
         display.autospin->startDelay();
         return;

@@ -38,10 +38,10 @@ public:
     /// Shows the first stops and wires the spin and max-bet buttons.
     void setUp();
 
-    /// The spin button. Like max bet, it does nothing while the retry dialog is open.
+    /// The spin button. Like max bet, it does nothing while the retry dialog or the question "Bonus Under Way" is open.
     void setSpin();
     /// Starts a spin whatever the credit, unless one is running. A free spin waits a delay more while the retry dialog
-    /// is open.
+    /// or the question "Bonus Under Way" is open.
     void spinstart();
     /// Settles the bonus total on show as a win without cost, and goes on with the free spins that are left.
     void settleBonus();

@@ -189,6 +189,8 @@ TEST(ClosingMidSpin, LandsTheReelsAndKeepsThePlayerForTheBonusThatTheyWon) {
             EXPECT_TRUE(machine->bonusUnderWay());
             if (middleRow == threePicks)
                 EXPECT_TRUE(visit.shows("bonus_game_pick_item"));
+            else if (visit.shows("leavedialog"))
+                EXPECT_EQ(visit.reads("txtmessage"), "You won 4 FREE SPINS!");
             else
                 EXPECT_EQ(visit.reads("txtmessage"), "FREE SPINS REMAINING: 3");
         }
@@ -289,19 +291,44 @@ TEST(BonusUnderWayQuestion, HoldsEverythingBeneathItAndTheBackKeyAnswersStay) {
     }
 }
 
-TEST(BonusUnderWayQuestion, ClosesByItselfOnceTheFreeSpinsThatItWarnsOfAreOver) {
-    LocalVisit visit({{"l", 3}, {"xp", 19}});
-    visit.play(fourFreeSpins);
-    visit.use("gohome");
-    for (int spin = 0; spin < 10; ++spin)
-        visit.script(nothing);
-    visit.wait(30);
-    EXPECT_FALSE(visit.shows("leavedialog"));
-    EXPECT_TRUE(visit.canReach("embedSWF.spin_btn"));
-    const Value credits = visit.stored("credits");
-    visit.key(keycode::back);
-    EXPECT_FALSE(visit.shown("embedSWF"));
-    EXPECT_EQ(visit.stored("credits"), credits);
+TEST(BonusUnderWayQuestion, HoldsTheFreeSpinsUntilStayLetsThemGoOn) {
+    const struct {
+        const char* name;
+        Step reach;
+        /// Spins started when the question opens, and the free spins left after the last of them.
+        int spins;
+        int freeSpinsLeft;
+    } freeSpinMoments[] = {
+        {"AfterTheAward", [](Visit& visit) { visit.play(fourFreeSpins); }, 1, 4},
+        {"WhileAFreeSpinTurns", startFreeSpin, 2, 3},
+    };
+    const struct {
+        const char* name;
+        Step ask;
+        Step stay;
+    } ways[] = {
+        {"Lobby", [](Visit& visit) { visit.use("gohome"); }, [](Visit& visit) { visit.use("leavedialog.closebtn"); }},
+        {"ExitGame", openExitDialog, [](Visit& visit) { visit.key(keycode::back); }},
+    };
+    for (const auto& [moment, reach, spins, freeSpinsLeft] : freeSpinMoments) {
+        for (const auto& [way, ask, stay] : ways) {
+            SCOPED_TRACE(std::string(moment) + " " + way);
+            LocalVisit visit({{"l", 3}, {"xp", 19}});
+            reach(visit);
+            ask(visit);
+            ASSERT_TRUE(visit.shows("leavedialog"));
+            visit.wait(20);
+            EXPECT_TRUE(visit.shows("leavedialog"));
+            EXPECT_FALSE(visit.reelsTurning());
+            EXPECT_EQ(visit.stops.spinsStarted, spins);
+
+            stay(visit);
+            EXPECT_FALSE(visit.shows("leavedialog"));
+            visit.script(nothing);
+            visit.runUntil([&] { return visit.reelsTurning(); });
+            EXPECT_EQ(visit.reads("txtmessage"), numbered("FREE SPINS REMAINING: ", freeSpinsLeft - 1));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(At, Closing, ValuesIn(moments), PrintToStringParamName());
