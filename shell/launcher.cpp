@@ -1,5 +1,6 @@
 #include "shell/launcher.h"
 
+#include "shell/exit_menu.h"
 #include "shell/save_notice.h"
 
 namespace zingaroo {
@@ -38,6 +39,7 @@ void Launcher::setupEmbedSWF() {
     parts_.lobby.hideLobby();
     shell_.flags.gamelevel = ScreenState::Machine;
     placeSaveNotice(shell_);
+    placeExitDialog(shell_);
 
     machine.onFrame3();
     machine.onFrame4();
@@ -98,6 +100,7 @@ void Launcher::accountChanged() {
 void Launcher::freeSlot() {
     shell_.screen.container().removeChild(*std::exchange(shell_.vars.embedSWF, nullptr));
     placeSaveNotice(shell_);
+    placeExitDialog(shell_);
     gcset(0.25);
 }
 

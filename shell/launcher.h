@@ -41,6 +41,7 @@ private:
     void gotoGame(int number, bool convert) override;
     void closeSlot() override;
     void accountChanged() override;
+    bool asksOverMachine() override { return shell_.screen.isShown("exitdialog"); }
     void gcset(double value) override { shell_.device.application.hintCollectionPause(value); }
 
     const ShellContext& shell_;

@@ -331,6 +331,66 @@ TEST(BonusUnderWayQuestion, HoldsTheFreeSpinsUntilStayLetsThemGoOn) {
     }
 }
 
+/// Over a machine the question whether to exit lets nothing through to it, as the options menu that opens it does.
+TEST(ExitQuestion, HoldsTheMachineBeneathItAndTheFreeSpinsWaitForItsAnswer) {
+    const struct {
+        const char* name;
+        double xp;
+        Step reach;
+        int spins;
+    } cases[] = {
+        {"Idle", 19, [](Visit&) {}, 0},
+        {"InAMatchGame", 30, enterMatchGame, 1},
+        {"InFreeSpins", 19, [](Visit& visit) { visit.play(fourFreeSpins); }, 1},
+    };
+    for (const auto& [name, xp, reach, spins] : cases) {
+        SCOPED_TRACE(name);
+        LocalVisit visit({{"l", 3}, {"xp", xp}});
+        reach(visit);
+        const auto machine = visit.vars().embedSWF;
+        const Value credits = visit.stored("credits");
+        visit.key(keycode::menu);
+        visit.press("options_mc.exitbtn");
+        ASSERT_TRUE(visit.canReach("exitdialog.closebtn"));
+        for (const char* beneath : {"spin_btn", "betmax_btn", "gohome", "buycoins.buybtn", "cover1", "cover15"}) {
+            if (visit.shows(beneath)) {
+                EXPECT_FALSE(visit.canReach("embedSWF." + std::string(beneath))) << beneath;
+            }
+        }
+        for (const Swipe swipe : {Swipe::Down, Swipe::Left})
+            visit.swipe(swipe);
+        visit.script(nothing);
+        visit.wait(20);
+        EXPECT_EQ(visit.vars().embedSWF, machine);
+        EXPECT_EQ(visit.stops.spinsStarted, spins);
+        EXPECT_EQ(visit.stored("credits"), credits);
+
+        // The back key answers Stay, and the free spins go on.
+        EXPECT_FALSE(visit.key(keycode::back));
+        EXPECT_FALSE(visit.shown("exitdialog"));
+        EXPECT_EQ(visit.vars().embedSWF, machine);
+        visit.wait(3);
+        if (std::string_view(name) == "InFreeSpins") {
+            EXPECT_EQ(visit.stops.spinsStarted, spins + 1);
+        }
+    }
+}
+
+TEST(ExitQuestion, LeavesTheLobbyBesideItFree) {
+    LocalVisit visit;
+    visit.use("gohome");
+    visit.press("exitbtn");
+    EXPECT_TRUE(visit.canReach("slot1btn"));
+    visit.press("slot1btn");
+    visit.wait(2);
+    EXPECT_TRUE(visit.canReach("exitdialog.closebtn"));
+    EXPECT_FALSE(visit.canReach("embedSWF.spin_btn"));
+    visit.press("exitdialog.closebtn");
+    visit.use("gohome");
+    visit.press("exitbtn");
+    EXPECT_TRUE(visit.canReach("slot1btn"));
+}
+
 INSTANTIATE_TEST_SUITE_P(At, Closing, ValuesIn(moments), PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(InABonusAt, Closing, ValuesIn(bonusMoments), PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(At, ClosingInABonus, ValuesIn(bonusMoments), PrintToStringParamName());
