@@ -158,6 +158,11 @@ void slotmachine::closeAskingFirst(std::function<void()> close) {
     }
 }
 
+void slotmachine::closeUnlessInBonus(std::function<void()> close) {
+    if (!bonusUnderWay())
+        closeAskingFirst(std::move(close));
+}
+
 bool slotmachine::answerStay() {
     if (!asksToLeave())
         return false;

@@ -57,6 +57,9 @@ public:
     /// Closes the machine by `close`, after landing a spin under way; while a bonus is under way, only once the
     /// player has chosen LEAVE in the question "Bonus Under Way".
     void closeAskingFirst(std::function<void()> close);
+    /// The same for the ways out that leave nothing while a bonus is under way, the back key and a sideways swipe:
+    /// during a bonus they do nothing, but when the spin that they land wins one, they ask as LOBBY does.
+    void closeUnlessInBonus(std::function<void()> close);
     /// Answers an open question "Bonus Under Way" with STAY, and tells whether there was one.
     bool answerStay();
 

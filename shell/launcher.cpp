@@ -55,29 +55,38 @@ void Launcher::setupEmbedSWF() {
 void Launcher::onSwipeGame(Swipe swipe) {
     const int unlocked = convertLevel(shell_.vars.levelOrFirst());
     const int currgame = shell_.vars.embedSWF->theme.slotid;
+    int target = 0;
     if (swipe == Swipe::Down)
         shell_.vars.embedSWF->swipeSpin();
     else if (swipe == Swipe::Right && unlocked > 1)
-        gotoGame(currgame > 1 ? currgame - 1 : unlocked, false);
+        target = currgame > 1 ? currgame - 1 : unlocked;
     else if (swipe == Swipe::Left && unlocked > 1)
-        gotoGame(currgame < unlocked ? currgame + 1 : 1, false);
+        target = currgame < unlocked ? currgame + 1 : 1;
+    if (target > 0)
+        shell_.vars.embedSWF->closeUnlessInBonus([this, target] { switchTo(target); });
 }
 
 void Launcher::leaveMachine() {
     slotmachine& machine = *shell_.vars.embedSWF;
-    if (machine.answerStay() || !machine.landSpinToClose())
+    if (machine.answerStay())
         return;
-    shell_.vars.embedSWF->cleanUpSlot();
-    closeSlot();
+    machine.closeUnlessInBonus([this] {
+        shell_.vars.embedSWF->cleanUpSlot();
+        closeSlot();
+    });
 }
 
 void Launcher::gotoGame(int number, bool convert) {
-    // Neither a swipe nor the level dialog's offer takes the player away from a bonus.
-    if (!shell_.vars.embedSWF->landSpinToClose())
-        return;
+    // The level dialog's offer takes the player away from no bonus, not even one that the spin under way wins: the
+    // machine offers itself again once that is over.
+    if (shell_.vars.embedSWF->landSpinToClose())
+        switchTo(convert ? convertLevel(number) : number);
+}
+
+void Launcher::switchTo(int number) {
     shell_.vars.embedSWF->cleanUpSlot();
     freeSlot();
-    playGame(convert ? convertLevel(number) : number);
+    playGame(number);
 }
 
 void Launcher::endPlay() {

@@ -30,6 +30,8 @@ private:
     void playGame(int number);
     void setupEmbedSWF();
     void onSwipeGame(Swipe swipe);
+    /// Closes the machine that is open and launches another, without the lobby between them.
+    void switchTo(int number);
     void freeSlot();
 
     void buyCoins(int code) override { parts_.purchases.buyCoins(code); }

@@ -18,6 +18,19 @@ void enterMatchGame(Visit& visit) {
     visit.awaitGame();
 }
 
+/// Puts the next free spin on the reels, of a run won at bet 1.
+void startFreeSpin(Visit& visit) {
+    visit.play(fourFreeSpins);
+    visit.script(threeOnes);
+    visit.runUntil([&] { return visit.reelsTurning(); });
+}
+
+void openExitDialog(Visit& visit) {
+    visit.key(keycode::menu);
+    visit.press("options_mc.exitbtn");
+    visit.press("exitdialog.okaybtn");
+}
+
 struct Moment {
     const char* name;
     double xp;
@@ -164,23 +177,27 @@ TEST_P(ClosingInABonus, NeitherTheBackKeyNorASwipeLeavesItAndTheHomeButtonAsksFi
     EXPECT_EQ(visit.vars().embedSWF, machine);
 }
 
-TEST(ClosingMidSpin, LandsTheReelsAndKeepsThePlayerForTheBonusThatTheyWon) {
-    for (const std::string_view wayOut : {"back", "swipe", "home"}) {
+/// Every way out lands the reels and settles the spin; when that spin wins a bonus, the player is asked first, as by
+/// LOBBY, and the bonus goes on beneath the question.
+TEST(ClosingMidSpin, LandsTheReelsAndAsksBeforeGivingUpTheBonusThatTheyWon) {
+    for (const std::string_view wayOut : {"back", "swipe", "home", "exit"}) {
         for (const std::string_view middleRow : {threePicks, fourFreeSpins}) {
             SCOPED_TRACE(std::string(wayOut) + " " + std::string(middleRow));
             LocalVisit visit({{"l", 3}, {"xp", 19}});
             visit.startSpin(middleRow);
-            const auto machine = visit.vars().embedSWF;
+            auto machine = visit.vars().embedSWF;
             if (wayOut == "back")
                 visit.key(keycode::back);
             else if (wayOut == "swipe")
                 visit.swipe(Swipe::Left);
-            else
+            else if (wayOut == "home")
                 visit.use("gohome");
+            else
+                openExitDialog(visit);
             // Asked through the machine held here, which a fault may have closed.
             EXPECT_FALSE(machine->reelsTurning());
             EXPECT_EQ(visit.stored("credits"), Value(499));
-            EXPECT_EQ(visit.shows("leavedialog"), wayOut == "home");
+            EXPECT_TRUE(visit.shows("leavedialog"));
             visit.wait(3);
             if (visit.vars().embedSWF != machine) {
                 ADD_FAILURE() << "the machine closed";
@@ -189,10 +206,18 @@ TEST(ClosingMidSpin, LandsTheReelsAndKeepsThePlayerForTheBonusThatTheyWon) {
             EXPECT_TRUE(machine->bonusUnderWay());
             if (middleRow == threePicks)
                 EXPECT_TRUE(visit.shows("bonus_game_pick_item"));
-            else if (visit.shows("leavedialog"))
-                EXPECT_EQ(visit.reads("txtmessage"), "You won 4 FREE SPINS!");
             else
-                EXPECT_EQ(visit.reads("txtmessage"), "FREE SPINS REMAINING: 3");
+                EXPECT_EQ(visit.reads("txtmessage"), "You won 4 FREE SPINS!");
+
+            const std::weak_ptr left = std::exchange(machine, nullptr);
+            visit.use("leavedialog.okaybtn");
+            visit.wait(1.5);
+            if (wayOut == "exit") {
+                EXPECT_EQ(visit.application.exitCode, 0);
+            } else {
+                EXPECT_TRUE(left.expired());
+                EXPECT_EQ(visit.vars().embedSWF != nullptr, wayOut == "swipe");
+            }
         }
     }
 }
@@ -205,19 +230,6 @@ TEST(ClosingMidSpin, LeavingTheAppSettlesTheSpinAsItWasDrawn) {
     visit.press("exitdialog.okaybtn");
     EXPECT_EQ(visit.application.exitCode, 0);
     EXPECT_EQ(visit.stored("credits"), Value(502));
-}
-
-/// Puts the next free spin on the reels, of a run won at bet 1.
-void startFreeSpin(Visit& visit) {
-    visit.play(fourFreeSpins);
-    visit.script(threeOnes);
-    visit.runUntil([&] { return visit.reelsTurning(); });
-}
-
-void openExitDialog(Visit& visit) {
-    visit.key(keycode::menu);
-    visit.press("options_mc.exitbtn");
-    visit.press("exitdialog.okaybtn");
 }
 
 // However the program ends, the platform tells the game so once the event loop has stopped.
