@@ -29,6 +29,12 @@ bool ExitMenu::answerStay() {
     return true;
 }
 
+void ExitMenu::closeAsked() {
+    // Out of the way of the question that the machine may ask.
+    shell_.screen.setVisible("options_mc", false);
+    exitdokayclick();
+}
+
 void ExitMenu::exitdokayclick() {
     // A spin under way is settled as it was drawn, so that leaving the app never gives its bet back, and a bonus under
     // way is given up only as the machine's own way out gives it up: once the player has chosen so. The rest of the

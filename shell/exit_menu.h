@@ -21,6 +21,8 @@ public:
     bool asksToExit() const { return shell_.screen.isShown("exitdialog"); }
     /// Over a machine, answers the question whether to exit with Stay, and tells whether there was one.
     bool answerStay();
+    /// The window's close: ends the app as the exit dialog's Exit does, and so first asks about a bonus under way.
+    void closeAsked();
 
 private:
     void exitdokayclick();

@@ -90,9 +90,9 @@ void Launcher::switchTo(int number) {
 }
 
 void Launcher::endPlay() {
-    // A bonus under way is lost, as LEAVE loses it: only what has been settled is kept.
+    // What a bonus under way has shown as won is kept, as LEAVE keeps it; the rest of it is lost.
     if (shell_.vars.embedSWF)
-        shell_.vars.embedSWF->landSpin();
+        shell_.vars.embedSWF->keepWhatIsWon();
 }
 
 void Launcher::closeSlot() {

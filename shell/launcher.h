@@ -23,7 +23,8 @@ public:
     void launchGame(int number);
     /// The back key in a machine.
     void leaveMachine();
-    /// The program ends: the spin under way is settled as it was drawn.
+    /// The program ends: the spin under way is settled as it was drawn, and what a bonus game has shown as won is
+    /// paid.
     void endPlay();
 
 private:
