@@ -41,6 +41,8 @@ class BonusGame : public LibraryClip {
 public:
     /// `v` is the number of picks or of lives. The game must have been added to its container.
     void start(int v);
+    /// The credits that its prizes have shown so far; once play is over, the total shown.
+    Credits creditsWon() const { return collectvar; }
 
 protected:
     BonusGame(const ArtSource& source, std::string_view family, BonusGameHost& root, Random& random);

@@ -25,6 +25,9 @@ public:
     virtual void closeSlot() = 0;
     /// The server's reply to a machine that has closed since has brought the account in the state bag up to date.
     virtual void accountChanged() = 0;
+    /// Whether the main screen asks the player a question over the machine, beneath which no spin starts, by hand or
+    /// by itself.
+    virtual bool asksOverMachine() = 0;
 
     /// Says how welcome a pause for collecting memory would be now, from 0 to 1.
     virtual void gcset(double value) = 0;

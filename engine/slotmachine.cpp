@@ -140,13 +140,18 @@ void slotmachine::takeServerSettings() {
 
 void slotmachine::cleanUpSlot() {
     Parts& parts = *parts_;
-    // Whatever the way out, the bet of a spin under way is never given back.
-    parts.spinCycle.landNow();
+    keepWhatIsWon();
     parts.display.sound_mc->cue("click");
     parts.sound.stopMusic();
     parts.timer.stop();
     parts.account.close();
     parts.display.tearDown();
+}
+
+void slotmachine::keepWhatIsWon() {
+    // Whatever the way out, the bet of a spin under way is never given back, nor a prize that the player has seen.
+    parts_->spinCycle.landNow();
+    parts_->bonusRound.giveUp();
 }
 
 void slotmachine::closeAskingFirst(std::function<void()> close) {
@@ -156,6 +161,11 @@ void slotmachine::closeAskingFirst(std::function<void()> close) {
         closing_ = std::move(close);
         parts_->display.setVisible(parts_->display.leavedialog, true);
     }
+}
+
+void slotmachine::closeUnlessInBonus(std::function<void()> close) {
+    if (!bonusUnderWay())
+        closeAskingFirst(std::move(close));
 }
 
 bool slotmachine::answerStay() {

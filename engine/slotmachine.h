@@ -30,8 +30,13 @@ public:
     /// Loads the account, shows the rules on a first visit, and takes the server's settings.
     void onFrame5();
 
-    /// Stops everything and takes the clips away. Nothing of the machine runs afterwards.
+    /// Keeps what the player has won, as `keepWhatIsWon` does, then stops everything and takes the clips away.
+    /// Nothing of the machine runs afterwards.
     void cleanUpSlot();
+    /// For a machine that closes, or a program that ends, whatever is under way: lands a spin under way as `landSpin`
+    /// does, and pays the credits that a bonus game on show has shown as won, as its Continue would. The rest of a
+    /// bonus is lost.
+    void keepWhatIsWon();
 
     /// Credits a purchase or a reward, or takes back a refund, as a spin without cost.
     void spinbtnclick(Credits cost, Credits win);
@@ -57,6 +62,9 @@ public:
     /// Closes the machine by `close`, after landing a spin under way; while a bonus is under way, only once the
     /// player has chosen LEAVE in the question "Bonus Under Way".
     void closeAskingFirst(std::function<void()> close);
+    /// The same for the ways out that leave nothing while a bonus is under way, the back key and a sideways swipe:
+    /// during a bonus they do nothing, but when the spin that they land wins one, they ask as LOBBY does.
+    void closeUnlessInBonus(std::function<void()> close);
     /// Answers an open question "Bonus Under Way" with STAY, and tells whether there was one.
     bool answerStay();
 

@@ -109,6 +109,7 @@ void appshell::listenToApplication() {
         .invoke = parts.lifetime.guard([&parts] { parts.shell.log("invoked"); }),
         .keyDown = parts.lifetime.guard([&parts](KeyEvent& key) { parts.keys.handleKeysDown(key); }),
         .keyUp = parts.lifetime.guard([&parts](KeyEvent& key) { parts.keys.handleKeys(key); }),
+        .close = parts.lifetime.guard([&parts] { parts.exitMenu.closeAsked(); }),
         .end = parts.lifetime.guard([&parts] { parts.launcher.endPlay(); }),
     });
 }

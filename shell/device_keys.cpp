@@ -48,7 +48,11 @@ void DeviceKeys::goBack() {
         parts_.exitMenu.exitdcloseclick();
         break;
     case ScreenState::Lobby: parts_.exitMenu.exitdcloseclick(); break;
-    case ScreenState::Machine: parts_.launcher.leaveMachine(); break;
+    case ScreenState::Machine:
+        // The question whether to exit holds the machine beneath it: the key answers it first.
+        if (!parts_.exitMenu.answerStay())
+            parts_.launcher.leaveMachine();
+        break;
     }
 }
 

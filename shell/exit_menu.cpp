@@ -11,6 +11,7 @@ void ExitMenu::setUp() {
     screen.closeOnTap("options_mc", "exitbtn", [this] { exitclick(); });
 
     exitdcloseclick();
+    placeExitDialog(shell_);
     screen.onTap("exitbtn", [this] { exitclick(); });
     screen.closeOnTap("exitdialog", "closebtn");
     screen.get("exitdialog").get("okaybtn").onTap = [this] { exitdokayclick(); };
@@ -19,6 +20,19 @@ void ExitMenu::setUp() {
 
 void ExitMenu::toggleOptionsClick() {
     shell_.screen.setVisible("options_mc", !shell_.screen.isShown("options_mc"));
+}
+
+bool ExitMenu::answerStay() {
+    if (!asksToExit() || !shell_.vars.embedSWF)
+        return false;
+    exitdcloseclick();
+    return true;
+}
+
+void ExitMenu::closeAsked() {
+    // Out of the way of the question that the machine may ask.
+    shell_.screen.setVisible("options_mc", false);
+    exitdokayclick();
 }
 
 void ExitMenu::exitdokayclick() {
@@ -44,6 +58,10 @@ void ExitMenu::exitdmoreclick() {
     shell_.openLink(shell_.settings.moreGamesUrl);
     shell_.pages.log("/mobile/moregames");
     moreGames_.schedule(3, [this] { ads_.moregamesMenuShim(); });
+}
+
+void placeExitDialog(const ShellContext& shell) {
+    shell.screen.get("exitdialog").get("holdall").setVisible(shell.vars.embedSWF != nullptr);
 }
 
 } // namespace zingaroo

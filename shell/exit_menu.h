@@ -19,6 +19,10 @@ public:
     /// Hides it.
     void exitdcloseclick() { shell_.screen.setVisible("exitdialog", false); }
     bool asksToExit() const { return shell_.screen.isShown("exitdialog"); }
+    /// Over a machine, answers the question whether to exit with Stay, and tells whether there was one.
+    bool answerStay();
+    /// The window's close: ends the app as the exit dialog's Exit does, and so first asks about a bonus under way.
+    void closeAsked();
 
 private:
     void exitdokayclick();
@@ -30,5 +34,9 @@ private:
     Purchases& purchases_;
     DelayedCall moreGames_;
 };
+
+/// Lets the exit dialog hold all that it lies over while a machine is open, and leaves the lobby beside it free. Called
+/// as a machine opens, and once it is gone.
+void placeExitDialog(const ShellContext& shell);
 
 } // namespace zingaroo

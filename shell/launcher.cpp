@@ -1,5 +1,6 @@
 #include "shell/launcher.h"
 
+#include "shell/exit_menu.h"
 #include "shell/save_notice.h"
 
 namespace zingaroo {
@@ -38,6 +39,7 @@ void Launcher::setupEmbedSWF() {
     parts_.lobby.hideLobby();
     shell_.flags.gamelevel = ScreenState::Machine;
     placeSaveNotice(shell_);
+    placeExitDialog(shell_);
 
     machine.onFrame3();
     machine.onFrame4();
@@ -53,35 +55,44 @@ void Launcher::setupEmbedSWF() {
 void Launcher::onSwipeGame(Swipe swipe) {
     const int unlocked = convertLevel(shell_.vars.levelOrFirst());
     const int currgame = shell_.vars.embedSWF->theme.slotid;
+    int target = 0;
     if (swipe == Swipe::Down)
         shell_.vars.embedSWF->swipeSpin();
     else if (swipe == Swipe::Right && unlocked > 1)
-        gotoGame(currgame > 1 ? currgame - 1 : unlocked, false);
+        target = currgame > 1 ? currgame - 1 : unlocked;
     else if (swipe == Swipe::Left && unlocked > 1)
-        gotoGame(currgame < unlocked ? currgame + 1 : 1, false);
+        target = currgame < unlocked ? currgame + 1 : 1;
+    if (target > 0)
+        shell_.vars.embedSWF->closeUnlessInBonus([this, target] { switchTo(target); });
 }
 
 void Launcher::leaveMachine() {
     slotmachine& machine = *shell_.vars.embedSWF;
-    if (machine.answerStay() || !machine.landSpinToClose())
+    if (machine.answerStay())
         return;
-    shell_.vars.embedSWF->cleanUpSlot();
-    closeSlot();
+    machine.closeUnlessInBonus([this] {
+        shell_.vars.embedSWF->cleanUpSlot();
+        closeSlot();
+    });
 }
 
 void Launcher::gotoGame(int number, bool convert) {
-    // Neither a swipe nor the level dialog's offer takes the player away from a bonus.
-    if (!shell_.vars.embedSWF->landSpinToClose())
-        return;
+    // The level dialog's offer takes the player away from no bonus, not even one that the spin under way wins: the
+    // machine offers itself again once that is over.
+    if (shell_.vars.embedSWF->landSpinToClose())
+        switchTo(convert ? convertLevel(number) : number);
+}
+
+void Launcher::switchTo(int number) {
     shell_.vars.embedSWF->cleanUpSlot();
     freeSlot();
-    playGame(convert ? convertLevel(number) : number);
+    playGame(number);
 }
 
 void Launcher::endPlay() {
-    // A bonus under way is lost, as LEAVE loses it: only what has been settled is kept.
+    // What a bonus under way has shown as won is kept, as LEAVE keeps it; the rest of it is lost.
     if (shell_.vars.embedSWF)
-        shell_.vars.embedSWF->landSpin();
+        shell_.vars.embedSWF->keepWhatIsWon();
 }
 
 void Launcher::closeSlot() {
@@ -98,6 +109,7 @@ void Launcher::accountChanged() {
 void Launcher::freeSlot() {
     shell_.screen.container().removeChild(*std::exchange(shell_.vars.embedSWF, nullptr));
     placeSaveNotice(shell_);
+    placeExitDialog(shell_);
     gcset(0.25);
 }
 

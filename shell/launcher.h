@@ -23,13 +23,16 @@ public:
     void launchGame(int number);
     /// The back key in a machine.
     void leaveMachine();
-    /// The program ends: the spin under way is settled as it was drawn.
+    /// The program ends: the spin under way is settled as it was drawn, and what a bonus game has shown as won is
+    /// paid.
     void endPlay();
 
 private:
     void playGame(int number);
     void setupEmbedSWF();
     void onSwipeGame(Swipe swipe);
+    /// Closes the machine that is open and launches another, without the lobby between them.
+    void switchTo(int number);
     void freeSlot();
 
     void buyCoins(int code) override { parts_.purchases.buyCoins(code); }
@@ -41,6 +44,7 @@ private:
     void gotoGame(int number, bool convert) override;
     void closeSlot() override;
     void accountChanged() override;
+    bool asksOverMachine() override { return shell_.screen.isShown("exitdialog"); }
     void gcset(double value) override { shell_.device.application.hintCollectionPause(value); }
 
     const ShellContext& shell_;

@@ -89,12 +89,12 @@ void drawRetryDialog(const Studio& studio, Clip& clip) {
     addButton(studio, clip, "retrybtn", compact.button(), {.kind = ButtonKind::Primary, .caption = "RETRY"});
 }
 
-/// Asked by the home button and the options menu's exit while a bonus is under way; the bonus goes on beneath, but
-/// takes no tap until the player answers.
+/// Asked by the home button, the options menu's exit and the window's close while a bonus is under way; the bonus goes
+/// on beneath, but takes no tap until the player answers. What a bonus game has shown as won is kept on leaving.
 void drawLeaveDialog(const Studio& studio, Clip& clip) {
     addClip(studio, clip, "holdall").setHitArea(wholeStage);
     addMessageFrame(studio, clip, layout, "Bonus Under Way", "gift");
-    addField(clip, "leavetxt", layout.words(), bodyStyle(23), "Leave now? Your bonus will be lost.");
+    addField(clip, "leavetxt", layout.words(), bodyStyle(23), "Leave now? The rest of your bonus will be lost.");
     const auto add = [&](int column, std::string name, ButtonKind kind, std::string caption) {
         addButton(studio, clip, std::move(name), columnOf(layout.foot(), column, 2, 16),
                   {.kind = kind, .caption = std::move(caption)});

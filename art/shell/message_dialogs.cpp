@@ -57,8 +57,12 @@ void addNoticeDialog(const Studio& studio, Container& screen) {
     addIllustration(studio, dialog, "key", {layout.foot().x, layout.foot().y - 8, 84, 70});
 }
 
+/// Over a machine it holds all of the stage, as the options menu that opens it does, so that the machine beneath takes
+/// no tap or swipe while the player is asked: the game shows `holdall` only then.
 void addExitDialog(const Studio& studio, Container& screen) {
-    Clip& dialog = addDialog(studio, screen, "exitdialog", "Leaving Already?", "mascot");
+    Clip& dialog = addClip(studio, screen, "exitdialog");
+    addClip(studio, dialog, "holdall").setHitArea(wholeStage);
+    addMessageFrame(studio, dialog, layout, "Leaving Already?", "mascot");
     addText(dialog, layout.words(), bodyStyle(23), "Do you really want to exit Zingaroo?");
     const auto add = [&](int column, std::string name, ButtonKind kind, std::string caption) {
         addButton(studio, dialog, std::move(name), columnOf(layout.foot(), column, 3, 8),

@@ -36,6 +36,15 @@ void BonusRound::startWaitingBonus() {
     waiting_.pop_front();
 }
 
+void BonusRound::giveUp() {
+    waiting_.clear();
+    if (!bonus_game_pick_item || std::exchange(givenUp_, true))
+        return;
+    // A report of nothing would only keep a closing game waiting on the server.
+    if (const Credits shown = bonus_game_pick_item->creditsWon(); shown > 0)
+        machine_.account.spinbtnclick(0, shown);
+}
+
 void BonusRound::enter(const BonusStart& start) {
     inbonus_ = true;
     // The game takes the screen, which a store left open would hide: one opened while the reels turned, or before the

@@ -31,6 +31,10 @@ public:
     void activatebonus(const BonusStart& start);
     /// Called with each settlement: starts the bonus that has waited longest, unless another has just begun.
     void startWaitingBonus();
+    /// The machine closes, or the program ends, with a bonus under way: pays the credits that the game on show has
+    /// shown as won, as its Continue would, and gives up the rest: what is still to come of that game, or all of a
+    /// bonus in its lead-in or waiting its turn. Its boosts were granted as they showed.
+    void giveUp();
 
     /// From the trigger to the Continue. No spin starts meanwhile, by hand or by itself.
     bool inbonus() const { return inbonus_; }
@@ -58,6 +62,7 @@ private:
     Collaborators machine_;
     bool inbonus_ = false;
     std::shared_ptr<BonusGame> bonus_game_pick_item; ///< The game on screen, of either kind.
+    bool givenUp_ = false;
     std::deque<BonusStart> waiting_;
 };
 

@@ -1,7 +1,5 @@
 #include "engine/machine/machine_display.h"
 
-#include <algorithm>
-
 namespace zingaroo {
 namespace {
 
@@ -116,14 +114,13 @@ void MachineDisplay::closeOnTap(const std::shared_ptr<Clip>& dialog, std::string
     };
 }
 
-bool MachineDisplay::holdsPlay() const {
-    return std::ranges::any_of(std::array{buydialog, boostdialog, saledialog, boostHud, retry_dialog},
-                               [](const auto& dialog) { return dialog->parent() != nullptr; });
-}
-
 void MachineDisplay::closeStores() {
     for (const auto& dialog : {buydialog, boostdialog, saledialog})
         setVisible(dialog, false);
+}
+
+bool MachineDisplay::holdsPlay() const {
+    return retry_dialog->parent() != nullptr || leavedialog->parent() != nullptr;
 }
 
 Clip& MachineDisplay::muteMc() const {

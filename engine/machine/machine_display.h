@@ -34,8 +34,9 @@ public:
     /// Makes a tap on the dialog's control close the dialog, and then do `andThen`.
     void closeOnTap(const std::shared_ptr<Clip>& dialog, std::string_view control, std::function<void()> andThen = {});
 
-    /// Whether a store, an offer or the retry dialog is open, beneath which no spin starts: what it won would be
-    /// hidden, and a Cloud account's spin would count nowhere while its reports fail.
+    /// Whether the retry dialog or the question "Bonus Under Way" is open, beneath which no spin starts, by hand or by
+    /// itself: a Cloud account's spin would count nowhere while its reports fail, and free spins would go on unseen
+    /// while the player is asked whether to give them up. The stores and offers hold nothing: play goes on beside them.
     bool holdsPlay() const;
     /// Closes the coin store, the boost store and the sale dialog.
     void closeStores();

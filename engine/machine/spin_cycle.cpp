@@ -37,7 +37,7 @@ void SpinCycle::setMaxBet() {
 
 /// Any credit above 0 will do, even one below the bet.
 bool SpinCycle::passGate() {
-    if (machine_.display.holdsPlay())
+    if (held())
         return false;
     machine_.winShow.hideDialogs();
     const Credits credit = machine_.balance.creditValue();
@@ -49,12 +49,16 @@ bool SpinCycle::passGate() {
     return true;
 }
 
+bool SpinCycle::held() const {
+    return machine_.display.holdsPlay() || context_._parent.asksOverMachine();
+}
+
 void SpinCycle::spinstart() {
     MachineDisplay& display = machine_.display;
     if (reelsTurning_)
         return;
-    // Free spins start by themselves, but like the player they wait while a store or the retry dialog is open.
-    if (freeSpinsLeft() && display.holdsPlay()) {
+    // Free spins start by themselves, but like the player they wait while play is held.
+    if (freeSpinsLeft() && held()) {
         display.autospin->startDelay();
         return;
     }

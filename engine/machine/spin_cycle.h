@@ -38,10 +38,9 @@ public:
     /// Shows the first stops and wires the spin and max-bet buttons.
     void setUp();
 
-    /// The spin button. Like max bet, it does nothing while a store or the retry dialog is open.
+    /// The spin button. Like max bet, it does nothing while the play is held (`held`).
     void setSpin();
-    /// Starts a spin whatever the credit, unless one is running. A free spin waits a delay more while a store or the
-    /// retry dialog is open.
+    /// Starts a spin whatever the credit, unless one is running. A free spin waits a delay more while the play is held.
     void spinstart();
     /// Settles the bonus total on show as a win without cost, and goes on with the free spins that are left.
     void settleBonus();
@@ -69,6 +68,9 @@ private:
 
     void setMaxBet();
     bool passGate();
+    /// While the retry dialog is open, or a question over the machine: "Bonus Under Way", or the main screen's whether
+    /// to exit.
+    bool held() const;
     void spincost();
 
     void evaluateScatters();

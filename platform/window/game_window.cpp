@@ -1,5 +1,6 @@
 #include "platform/window/game_window.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -77,6 +78,12 @@ void GameWindow::focusInEvent(QFocusEvent*) {
 void GameWindow::focusOutEvent(QFocusEvent*) {
     cancelInput();
     listener_.focusChanged(false);
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+    // Left open, the window keeps the application from quitting on its own when its last window closes.
+    if (!listener_.closeAsked())
+        event->ignore();
 }
 
 void GameWindow::runFrame(double seconds) {

@@ -18,6 +18,9 @@ public:
     virtual void keyUp(int code) = 0;
     /// While it says no, no key edits a field.
     virtual bool gameHasKeyboard() const = 0;
+    /// The window is asked to close, as by its close button. Tells whether it may close now; if not, the program ends
+    /// in its own time, or goes on.
+    virtual bool closeAsked() = 0;
 };
 
 /// The window that runs a stage: it advances it, shows it and feeds it input, for as long as the event loop runs.
@@ -39,6 +42,7 @@ private:
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void runFrame(double seconds);
 
     Stage& stage_;

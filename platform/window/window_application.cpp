@@ -81,6 +81,14 @@ void WindowApplication::keyUp(int code) {
         notify(onCoveredBack);
 }
 
+bool WindowApplication::closeAsked() {
+    // The game asks the player first, if it must, and ends the program by `exit`.
+    if (!events_.close || ended_)
+        return true;
+    notify(events_.close);
+    return false;
+}
+
 void WindowApplication::reportPlace() {
     if (inFront_ == (focused_ && !covered_))
         return;

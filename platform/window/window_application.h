@@ -39,6 +39,7 @@ private:
     void keyDown(int code) override;
     void keyUp(int code) override;
     bool gameHasKeyboard() const override { return !covered_ && !(sheetShowing && sheetShowing()); }
+    bool closeAsked() override;
 
     void reportPlace();
     void applyFrameRate();

@@ -26,6 +26,9 @@ struct ApplicationEvents {
     /// Keys that edit a text field are not reported.
     std::function<void(KeyEvent&)> keyDown;
     std::function<void(KeyEvent&)> keyUp;
+    /// The player asks to close the program, as by the window's close button. The game ends it by `exit`, at once or
+    /// once it has asked the player. Without a listener for it the program ends at once.
+    std::function<void()> close;
     /// The program is ending, by whatever way: what would be lost must be kept now. Nothing more comes after it, and
     /// what the game starts now may not finish.
     std::function<void()> end;

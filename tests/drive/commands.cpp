@@ -94,6 +94,15 @@ Json app(Game& game, const std::string& word) {
     return {};
 }
 
+Json close(Game& game, const std::string&) {
+    return {{"ended", game.close()}};
+}
+
+Json end(Game& game, const std::string&) {
+    game.end();
+    return {};
+}
+
 Json stops(Game& game, const std::string& digits) {
     game.stops.script = {parseStops(digits)};
     return {};
@@ -174,6 +183,8 @@ constexpr Command commands[] = {
     {"swipe", swipe},
     {"key", key},
     {"app", app},
+    {"close", close},
+    {"end", end},
     {"stops", stops, false},
     {"billing", billing},
     {"reward", reward},
@@ -191,7 +202,7 @@ Json run(Game& game, const Words& words) {
     if (command == std::end(commands))
         throw std::runtime_error("there is no command '" + words.first + "'");
     if (command->needsStart && !game.started())
-        throw std::runtime_error("the app has not started");
+        throw std::runtime_error(game.ended() ? "the program has ended" : "the app has not started");
     return command->run(game, words.rest);
 }
 

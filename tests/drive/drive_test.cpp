@@ -118,6 +118,10 @@ TEST_F(Drive, AnswersEachCommandAsItComes) {
         const Json answer = drive.ask(mistake);
         EXPECT_TRUE(answer["ok"] == false && answer["error"].is_string()) << mistake << ": " << answer;
     }
+
+    // With no bonus under way, the window's close asks the program to end at once.
+    play(drive, {{"close", R"({"ended": true})"}, {"end"}, {"store credits", R"({"value": 3099})"}});
+    EXPECT_EQ(drive.ask("tap embedSWF.spin_btn")["error"], "the program has ended");
     EXPECT_EQ(drive.finish(), 0);
 }
 

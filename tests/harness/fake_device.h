@@ -72,6 +72,13 @@ public:
     void setKeepAwake(bool awake) override { keepsAwake = awake; }
     void hintCollectionPause(double) override {}
     void exit(int code) override { exitCode = code; }
+    /// As the window's close button does: the game ends the program, or asks first.
+    void close() {
+        if (listener.close)
+            listener.close();
+        else
+            exitCode = 0;
+    }
     /// As the platform does once the program's event loop has stopped.
     void end() {
         if (listener.end)

@@ -64,8 +64,8 @@ void Game::put(std::string_view key, Value value) {
 }
 
 void Game::start() {
-    if (started())
-        throw std::runtime_error("the app has started already");
+    if (started() || ended_)
+        throw std::runtime_error(ended_ ? "the program has ended" : "the app has started already");
     const Device device = {stage_, library_, application, clock, random_, store_, http, log};
     shell_ = std::make_shared<appshell>(device, options_.withServices ? services.all(documents_) : Services{},
                                         settingsFor(options_), stops);
@@ -146,6 +146,19 @@ void Game::activate() {
 
 void Game::deactivate() {
     application.listener.deactivate();
+}
+
+bool Game::close() {
+    application.close();
+    return application.exitCode.has_value();
+}
+
+void Game::end() {
+    application.end();
+    // As the program's own end does, once nothing of the game is to run any more.
+    stage_.root().removeChild(*std::exchange(shell_, nullptr));
+    stage_.advance(0);
+    ended_ = true;
 }
 
 DisplayObject* Game::find(std::string_view path) const {

@@ -85,6 +85,11 @@ public:
     bool key(int code);
     void activate();
     void deactivate();
+    /// As the window's close button does. Tells whether the game has asked the program to end.
+    bool close();
+    /// Ends the program as a signal or the display's loss does, without asking, and takes the game away.
+    void end();
+    bool ended() const { return ended_; }
 
     /// Null for what is not on the display.
     DisplayObject* find(std::string_view path) const;
@@ -115,6 +120,7 @@ private:
     Stage stage_{audio};
     platform::Painter painter_{stage_};
     std::shared_ptr<appshell> shell_;
+    bool ended_ = false;
     /// Time that `wait` was asked for and that did not fill a frame.
     double owedSeconds_ = 0;
 };

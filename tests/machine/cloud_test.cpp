@@ -197,6 +197,26 @@ TEST(ClosedMachine, ASpinLeftWhileTheReelsTurnIsReportedAsItWasDrawn) {
               identified({{"cost", "3"}, {"win", "9"}, {"b", "0"}, {"f", "0"}, {"r", "0.2"}}));
 }
 
+TEST(EndingTheProgram, ReportsWhatABonusGameHasShownAsThatGamesTotal) {
+    CloudVisit visit;
+    visit.play(threePicks);
+    visit.awaitGame();
+    Credits shown = 0;
+    for (const int item : {1, 2}) {
+        visit.use(numbered("bonus_game_pick_item.item", item));
+        const std::string prize = visit.reads(numbered("bonus_game_pick_item.p", item, ".txtprize"));
+        if (std::isdigit(static_cast<unsigned char>(prize.front())))
+            shown += std::stoll(prize);
+    }
+    ASSERT_GT(shown, 0);
+    const std::size_t reports = visit.server.requestsTo("spin.php").size();
+    visit.application.end();
+    visit.wait(0);
+    EXPECT_THAT(visit.server.requestsTo("spin.php"), SizeIs(reports + 1));
+    EXPECT_EQ(visit.lastSent("spin.php"),
+              identified({{"cost", "0"}, {"win", std::to_string(shown)}, {"b", "0"}, {"f", "0"}, {"r", "0"}}));
+}
+
 TEST(ClosedMachine, TheLobbyShowsTheBalanceThatTheSpinLeftWhenTheReplyComes) {
     CloudVisit visit;
     visit.server.replies["spin.php"] = accountReply({{"c", 1006}});

@@ -91,59 +91,87 @@ TEST(OutOfCredits, ThePagesOwnBarOpensTheStoreQuietlyAndShowsNoSale) {
     EXPECT_THAT(visit.takeEvents(), IsEmpty());
 }
 
-TEST(Stores, NoSpinStartsBeneathOne) {
-    const struct {
-        std::vector<const char*> opening;
-        std::vector<const char*> closing;
-    } stores[] = {
-        {{"buycoins.buybtn"}, {"buydialog.closebtn"}},
-        {{"buycoins.salebtn"}, {"saledialog.closebtn"}},
-        {{"selectableHudOptions.boosts_btn"}, {"boostHud.closebtn"}},
-        {{"selectableHudOptions.boosts_btn", "boostHud.boosts_btn"}, {"boostdialog.closebtn", "boostHud.closebtn"}},
-    };
-    for (const ScreenSize size : {ScreenSize{1024, 768}, smallScreen}) {
-        for (const auto& [opening, closing] : stores) {
-            SCOPED_TRACE(std::string(opening.back()) + " at " + std::to_string(size.height));
-            LocalVisit visit({}, {.size = size});
-            for (const char* control : opening)
-                visit.use(control);
-            visit.script(threePicks);
-            for (const char* button : {"spin_btn", "betmax_btn"}) {
-                if (visit.canReach(std::string("embedSWF.") + button))
-                    visit.use(button);
-            }
-            visit.swipe(Swipe::Down);
-            visit.wait(1);
-            EXPECT_FALSE(visit.reelsTurning());
-            EXPECT_EQ(visit.number("txtcredits"), 500);
+/// The coin store, the sale, the boost panel and the boost store, and how each opens in a machine.
+const struct Store {
+    std::vector<const char*> opening;
+    const char* dialog;
+} stores[] = {
+    {{"buycoins.buybtn"}, "buydialog"},
+    {{"buycoins.salebtn"}, "saledialog"},
+    {{"selectableHudOptions.boosts_btn"}, "boostHud"},
+    {{"selectableHudOptions.boosts_btn", "boostHud.boosts_btn"}, "boostdialog"},
+};
 
-            for (const char* control : closing)
-                visit.use(control);
-            visit.use("spin_btn");
-            EXPECT_TRUE(visit.reelsTurning());
+void open(Visit& visit, const Store& store) {
+    for (const char* control : store.opening)
+        visit.use(control);
+}
+
+/// None is modal beyond what it covers: SPIN and MAX BET where they show beside it, and the swipe down, spin.
+TEST(Stores, SpinsGoOnBesideThemAsWithoutThem) {
+    for (const ScreenSize size : {ScreenSize{1024, 768}, smallScreen}) {
+        for (const Store& store : stores) {
+            SCOPED_TRACE(std::string(store.dialog) + " at " + std::to_string(size.height));
+            LocalVisit visit({}, {.size = size});
+            open(visit, store);
+            int spins = 0;
+            for (const char* button : {"spin_btn", "betmax_btn", "swipe"}) {
+                SCOPED_TRACE(button);
+                visit.script(threeOnes);
+                if (button == std::string_view("swipe"))
+                    visit.swipe(Swipe::Down);
+                else if (visit.canReach(std::string("embedSWF.") + button))
+                    visit.use(button);
+                else
+                    continue;
+                EXPECT_TRUE(visit.reelsTurning());
+                visit.finishSpin();
+                EXPECT_EQ(visit.stops.spinsStarted, ++spins);
+                EXPECT_TRUE(visit.shows(store.dialog));
+            }
+            EXPECT_GE(spins, 1);
         }
     }
 }
 
 TEST(Stores, GiveWayToABonusThatStartsMeanwhile) {
-    LocalVisit visit;
-    visit.startSpin(threePicks);
-    visit.use("buycoins.buybtn");
-    visit.finishSpin();
-    EXPECT_FALSE(visit.shows("buydialog"));
-    visit.runUntil([&] { return visit.shows("bonus_game_pick_item"); });
+    // Opened before a spin beside it, or while the reels turn, which the store bar alone allows.
+    for (const bool openedBeforeTheSpin : {true, false}) {
+        for (const Store& store : stores) {
+            SCOPED_TRACE(std::string(store.dialog) + (openedBeforeTheSpin ? " before the spin" : " while it turns"));
+            LocalVisit visit;
+            visit.script(threePicks);
+            if (openedBeforeTheSpin) {
+                open(visit, store);
+                visit.swipe(Swipe::Down);
+            } else {
+                visit.use("spin_btn");
+                if (!visit.canReach("embedSWF." + std::string(store.opening.front())))
+                    continue;
+                open(visit, store);
+            }
+            visit.finishSpin();
+            for (const char* dialog : {"buydialog", "saledialog", "boostHud", "boostdialog"})
+                EXPECT_FALSE(visit.shows(dialog)) << dialog;
+            visit.runUntil([&] { return visit.shows("bonus_game_pick_item"); });
+        }
+    }
 }
 
-TEST(Stores, FreeSpinsWaitWhileOneIsOpen) {
-    LocalVisit visit;
-    visit.play(fourFreeSpins);
-    visit.use("buycoins.buybtn");
-    visit.wait(10);
-    EXPECT_EQ(visit.reads("txtmessage"), "You won 4 FREE SPINS!");
-
-    visit.use("buydialog.closebtn");
-    visit.finishSpin();
-    EXPECT_EQ(visit.reads("txtmessage"), "FREE SPINS REMAINING: 3");
+TEST(Stores, FreeSpinsGoOnBesideThem) {
+    for (const Store& store : stores) {
+        SCOPED_TRACE(store.dialog);
+        LocalVisit visit;
+        open(visit, store);
+        visit.script(fourFreeSpins);
+        visit.swipe(Swipe::Down);
+        for (int spin = 0; spin < 4; ++spin)
+            visit.script(nothing);
+        visit.wait(30);
+        EXPECT_EQ(visit.reads("txtmessage"), "Click Spin");
+        EXPECT_EQ(visit.stops.spinsStarted, 5);
+        EXPECT_TRUE(visit.shows(store.dialog));
+    }
 }
 
 } // namespace

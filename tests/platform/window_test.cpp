@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -32,6 +33,7 @@ protected:
                             .invoke = {},
                             .keyDown = [this](KeyEvent& key) { heard.push_back(nameOf(key) + " down"); },
                             .keyUp = [this](KeyEvent& key) { heard.push_back(nameOf(key) + " up"); },
+                            .close = [this] { heard.emplace_back("close"); },
                             .end = [this] { heard.emplace_back("end"); }});
     }
 
@@ -87,6 +89,22 @@ TEST_F(WindowTest, AHeldKeyIsOneStrokeAndNoOtherPassesForBackOrMenu) {
         sendKey(QKeyEvent(QEvent::KeyRelease, key, {}));
         EXPECT_THAT(std::exchange(heard, {}), ElementsAre(name + " down", name + " up")) << key;
     }
+}
+
+TEST_F(WindowTest, TheWindowsCloseIsTheGamesToAnswer) {
+    const auto close = [this] {
+        QCloseEvent event;
+        QCoreApplication::sendEvent(&application.window(), &event);
+        return event.isAccepted();
+    };
+    EXPECT_FALSE(close()) << "the game asks first, and ends the program itself";
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("close"));
+
+    application.end();
+    EXPECT_TRUE(close()) << "once the game has ended";
+    application.listen({});
+    EXPECT_TRUE(close()) << "without a game to ask";
+    EXPECT_THAT(heard, ElementsAre("end"));
 }
 
 TEST_F(WindowTest, SwitchingWindowsEndsNoKeyStroke) {

@@ -30,14 +30,13 @@ key back
 tap slot1btn
 wait 2
 where embedSWF.spin_btn
-where embedSWF.saledialog.closebtn
 tap embedSWF.saledialog.closebtn
 tap embedSWF.selected_info_page_rules.slotinfo_play_btn
 END
 )
-((${#places[@]} == 8)) || fail "the driver did not find the controls"
+((${#places[@]} == 7)) || fail "the driver did not find the controls"
 local_account=${places[0]} close_sale=${places[1]} first_machine=${places[2]}
-options_exit=${places[3]} confirm_exit=${places[4]} spin=${places[5]} close_machine_sale=${places[6]} leave_bonus=${places[7]}
+options_exit=${places[3]} confirm_exit=${places[4]} spin=${places[5]} leave_bonus=${places[6]}
 
 start_display
 "$zingaroo" 2>"$home/log" &
@@ -53,9 +52,8 @@ kill -0 "$game" 2>/dev/null || fail "the second copy ended the first"
 click "$close_sale"
 click "$first_machine"
 eventually stored '"runonce1":1'
-# The machine announces the new player's first sale, and spins only once that is closed.
-click "$close_machine_sale"
-# Only a settled spin earns experience.
+# The machine announces the new player's first sale over its rules, and SPIN beside it spins as without it. Only a
+# settled spin earns experience.
 eventually click_until_stored "$spin" '"xp":0\.[0-9]*[1-9]'
 
 xdotool key Escape

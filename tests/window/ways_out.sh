@@ -102,8 +102,13 @@ case $way in
 SIG*) kill -s "$way" "$game" ;;
 # As a terminal's Ctrl-C does: to the whole group.
 Interrupt) kill -s SIGINT -- "-$game" ;;
-# As a window manager's close button does.
-WindowClose) "$close_window" "$(xdotool search --pid "$game" --onlyvisible --name .)" ;;
+# As a window manager's close button does. The spin may have won free spins or a bonus, which the game asks before
+# giving up.
+WindowClose)
+    "$close_window" "$(xdotool search --pid "$game" --onlyvisible --name .)"
+    sleep 1
+    has_ended || click "$leave_bonus"
+    ;;
 DisplayLoss) kill "$display_server" ;;
 ExitGame)
     xdotool key Menu
