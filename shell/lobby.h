@@ -27,6 +27,13 @@ public:
     /// Brings the level, the unlocked tiles and the balance up to date from the state bag.
     void showAccount();
 
+    /// The sale is offered once a run, at the first showing of the lobby after a login, but never beside the notice
+    /// that the password will be forgotten: that notice comes first, and the sale once it has been closed.
+    /// Called as the notice shows: a sale that shows already waits for it again.
+    void holdSaleForNotice();
+    /// Called as the notice closes: the sale shows if it is still owed and the lobby is in front.
+    void offerSale();
+
     /// Turns the page, also behind a dialog of the lobby, but not beneath the leaderboards, which cover the tiles as
     /// the login panel does.
     void onSwipe(Swipe swipe);

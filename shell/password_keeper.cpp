@@ -11,7 +11,7 @@ constexpr std::string_view noteItDown =
 
 void PasswordKeeper::setUp() {
     shell_.screen.setVisible("noticedialog", false);
-    shell_.screen.closeOnTap("noticedialog", "okaybtn");
+    shell_.screen.closeOnTap("noticedialog", "okaybtn", [this] { lobby_.offerSale(); });
 
     if (const Value legacy = shell_.inventory.data()["pw"]; !legacy.isNull()) {
         // It is the password of the one account that earlier versions knew, whose server has the first entry.
@@ -54,6 +54,7 @@ void PasswordKeeper::write(const std::string& entry, const std::string& password
                 shell_.log("The password could not be put in the protected storage.");
             if (!stored && mustTell) {
                 shell_.screen.get("noticedialog").get<TextField>("noticetxt").setText(noteItDown);
+                lobby_.holdSaleForNotice();
                 shell_.screen.showOnTop("noticedialog");
             }
             if (done)

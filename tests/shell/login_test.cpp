@@ -286,6 +286,65 @@ TEST(Keyring, WithoutOneThePlayerIsToldToNoteAnIssuedPasswordDown) {
     EXPECT_THAT(player.log.text + everythingIn(player.folder.path()), Not(HasSubstr("issued-word")));
 }
 
+TEST(Keyring, TheNoticeThatThePasswordWillBeForgottenComesBeforeTheSaleAndTheSaleAfterIt) {
+    const auto newAccount = [](Player& player) {
+        player.server.replies["mobilelogin.php"] = newAccountReply;
+        player.start();
+        player.press("shareemail.okaybtn");
+        player.wait(0);
+    };
+    const auto earlierVersionsPassword = [](Player& player) {
+        player.server.replies["mobilelogin.php"] = accountReply();
+        player.put("pw", "old-word");
+        startAsAnn(player);
+        player.wait(0);
+    };
+    struct Case {
+        const char* start;
+        bool withKeyring;
+        std::function<void(Player&)> play;
+    };
+    const Case cases[] = {
+        {"a new account where there is no keyring", false, newAccount},
+        {"a new account that the keyring refuses as the sale shows", true, newAccount},
+        {"an earlier version's password where there is no keyring", false, earlierVersionsPassword},
+    };
+    for (const auto& [start, withKeyring, play] : cases) {
+        Player player({.withServices = withKeyring});
+        player.services.keyringWorks = false;
+        player.services.keyringWritesLate = true;
+        play(player);
+        if (withKeyring) {
+            EXPECT_TRUE(player.canReach("saledialog.closebtn")) << start;
+            player.services.keyringWritten(false);
+        }
+        player.runFrames(1);
+        EXPECT_TRUE(player.canReach("noticedialog.okaybtn")) << start;
+        EXPECT_FALSE(player.shown("saledialog")) << start;
+
+        player.press("noticedialog.okaybtn");
+        EXPECT_TRUE(player.canReach("saledialog.closebtn")) << start;
+        EXPECT_TRUE(player.canReach("saledialog.okaybtn")) << start;
+        player.press("saledialog.closebtn");
+        player.openMachine();
+        player.key(keycode::back);
+        EXPECT_FALSE(player.shown("saledialog")) << start << ": the sale shows once a run";
+    }
+}
+
+TEST(Keyring, ASaleThatWaitsForTheNoticeComesWithTheLobbyIfAMachineWasOpenedMeanwhile) {
+    Player player({.withServices = false});
+    player.server.replies["mobilelogin.php"] = newAccountReply;
+    player.start();
+    player.press("shareemail.okaybtn");
+    player.wait(0);
+    player.openMachine();
+    player.press("noticedialog.okaybtn");
+    EXPECT_FALSE(player.shown("saledialog"));
+    player.key(keycode::back);
+    EXPECT_TRUE(player.canReach("saledialog.closebtn"));
+}
+
 TEST(Keyring, TakesOverAPasswordThatWasStoredInTheClear) {
     Player player;
     player.startCloud({{"pw", "old-word"}});
