@@ -85,17 +85,19 @@ void Lobby::showLobby() {
         ads_.mainMenuShim();
 }
 
-void Lobby::holdSaleForNotice() {
-    if (shell_.screen.isShown("saledialog")) {
+void Lobby::holdSale(bool held) {
+    saleHeld_ = held;
+    if (held && shell_.screen.isShown("saledialog")) {
         shell_.screen.setVisible("saledialog", false);
         saleOnce = false;
     }
+    if (!held)
+        offerSale();
 }
 
 void Lobby::offerSale() {
     const ShellFlags& flags = shell_.flags;
-    if (flags.logged_in && !saleOnce && flags.gamelevel == ScreenState::Lobby && !flags.machineLoading &&
-        !shell_.screen.isShown("noticedialog")) {
+    if (flags.logged_in && !saleOnce && !saleHeld_ && flags.gamelevel == ScreenState::Lobby && !flags.machineLoading) {
         saleOnce = true;
         shell_.screen.showOnTop("saledialog");
     }

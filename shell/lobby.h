@@ -28,11 +28,9 @@ public:
     void showAccount();
 
     /// The sale is offered once a run, at the first showing of the lobby after a login, but never beside the notice
-    /// that the password will be forgotten: that notice comes first, and the sale once it has been closed.
-    /// Called as the notice shows: a sale that shows already waits for it again.
-    void holdSaleForNotice();
-    /// Called as the notice closes: the sale shows if it is still owed and the lobby is in front.
-    void offerSale();
+    /// that the password will be forgotten, which comes first. While it is held the sale does not show, and one that
+    /// shows already waits again; let go, it shows if it is still owed and the lobby is in front.
+    void holdSale(bool held);
 
     /// Turns the page, also behind a dialog of the lobby, but not beneath the leaderboards, which cover the tiles as
     /// the login panel does.
@@ -40,6 +38,7 @@ public:
 
 private:
     void setUpOffers();
+    void offerSale();
     void requestBanner();
     void showBanner(std::shared_ptr<const Drawing> picture);
 
@@ -53,6 +52,7 @@ private:
     Purchases& purchases_;
     int lobbypage = 1;
     bool saleOnce = false;
+    bool saleHeld_ = false;
 };
 
 } // namespace zingaroo

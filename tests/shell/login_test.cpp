@@ -301,28 +301,32 @@ TEST(Keyring, TheNoticeThatThePasswordWillBeForgottenComesBeforeTheSaleAndTheSal
     };
     struct Case {
         const char* start;
-        bool withKeyring;
+        std::optional<bool> keyringKeepsIt; ///< Nothing where there is no keyring at all.
         std::function<void(Player&)> play;
     };
     const Case cases[] = {
-        {"a new account where there is no keyring", false, newAccount},
-        {"a new account that the keyring refuses as the sale shows", true, newAccount},
-        {"an earlier version's password where there is no keyring", false, earlierVersionsPassword},
+        {"a new account where there is no keyring", std::nullopt, newAccount},
+        {"a new account that the keyring refuses a moment later", false, newAccount},
+        {"a new account that the keyring keeps a moment later", true, newAccount},
+        {"an earlier version's password where there is no keyring", std::nullopt, earlierVersionsPassword},
     };
-    for (const auto& [start, withKeyring, play] : cases) {
-        Player player({.withServices = withKeyring});
-        player.services.keyringWorks = false;
+    for (const auto& [start, keyringKeepsIt, play] : cases) {
+        Player player({.withServices = keyringKeepsIt.has_value()});
+        player.services.keyringWorks = keyringKeepsIt.value_or(false);
         player.services.keyringWritesLate = true;
         play(player);
-        if (withKeyring) {
-            EXPECT_TRUE(player.canReach("saledialog.closebtn")) << start;
-            player.services.keyringWritten(false);
+        if (keyringKeepsIt) {
+            player.runFrames(1);
+            EXPECT_FALSE(player.shown("saledialog")) << start << ": shown before the keyring answered";
+            player.services.keyringWritten(*keyringKeepsIt);
         }
         player.runFrames(1);
-        EXPECT_TRUE(player.canReach("noticedialog.okaybtn")) << start;
-        EXPECT_FALSE(player.shown("saledialog")) << start;
-
-        player.press("noticedialog.okaybtn");
+        if (keyringKeepsIt != true) {
+            EXPECT_TRUE(player.canReach("noticedialog.okaybtn")) << start;
+            EXPECT_FALSE(player.shown("saledialog")) << start;
+            player.press("noticedialog.okaybtn");
+        }
+        EXPECT_FALSE(player.shown("noticedialog")) << start;
         EXPECT_TRUE(player.canReach("saledialog.closebtn")) << start;
         EXPECT_TRUE(player.canReach("saledialog.okaybtn")) << start;
         player.press("saledialog.closebtn");
