@@ -21,7 +21,8 @@ class CallPlace {
 public:
     /// Makes the folder, for its owner's eyes only, if it is missing. A folder that is not a folder, or that others
     /// than the user own, may write in or may read, is refused: whoever could plant a socket there could listen in
-    /// the game's place.
+    /// the game's place. So is one in a folder where others could rename it: one that they own, or may write in
+    /// without the sticky bit.
     explicit CallPlace(const std::filesystem::path& dataFolder);
 
     /// Why the place cannot be used, in words that a player can act on; empty if it can.
@@ -48,7 +49,7 @@ public:
 
     /// Listens in place of whatever a killed copy left there, which the instance lock, held by the caller, shows to
     /// be nobody's. `refusal` tells why it cannot listen, if it cannot. `called` is handed each later start of the
-    /// user's own; a connection from another user is closed unanswered.
+    /// user's own; a connection from another user is closed unanswered. `place` must outlive the listener.
     CallListener(const CallPlace& place, std::function<void(Answer)> called);
     CallListener(const CallListener&) = delete;
     CallListener& operator=(const CallListener&) = delete;
