@@ -1,5 +1,6 @@
 #include "app/build_settings.h"
 #include "app/program.h"
+#include "app/running_copy.h"
 #include "platform/storage/instance_lock.h"
 #include "platform/storage/user_folders.h"
 #include "platform/system/quit_signals.h"
@@ -40,9 +41,12 @@ int play(const Options& options, char** arguments) {
     requireDisplay();
     keepRastersOutOfHeaps();
     const std::filesystem::path dataFolder = platform::dataFolder();
-    const platform::InstanceLock lock(dataFolder);
-    if (lock.heldByAnother())
-        throw std::runtime_error("another copy of the game is already running on " + dataFolder.string());
+    platform::InstanceLock lock(dataFolder);
+    // A second copy on the same data would overwrite what the first one saves.
+    if (lock.heldByAnother()) {
+        if (const std::optional<int> code = meetRunningCopy(lock, dataFolder, arguments))
+            return *code;
+    }
 
     // A broken connection and a file size limit are failed writes, not reasons to die.
     std::signal(SIGPIPE, SIG_IGN);

@@ -1,13 +1,10 @@
 #include "app/program.h"
 
+#include "app/game_icon.h"
 #include "app/installation.h"
-#include "art/files.h"
-#include "platform/paint/svg.h"
 #include "platform/system/system_random.h"
 #include "shell/appshell.h"
 
-#include <QIcon>
-#include <QPixmap>
 #include <QThread>
 
 #include <atomic>
@@ -27,13 +24,6 @@ void endAtExitOnceSoundStarts() {
     std::call_once(registered, [] { std::atexit(Program::endAtExit); });
 }
 
-QIcon gameIcon() {
-    constexpr double viewBoxSide = 256;
-    constexpr int side = 128;
-    const QTransform toPixels = QTransform::fromScale(side / viewBoxSide, side / viewBoxSide);
-    return QPixmap::fromImage(platform::renderSvg(art::fileText("icon.svg"), toPixels, {0, 0, side, side}));
-}
-
 } // namespace
 
 Program::Program(const Options& options, BuildSettings settings, const std::filesystem::path& dataFolder)
@@ -41,7 +31,7 @@ Program::Program(const Options& options, BuildSettings settings, const std::file
       store_(dataFolder, log_, platform::Durability::Synced, platform::Saving::Behind),
       server_(options, Installation().program.parent_path() / "zingaroo-server", dataFolder / "server", log_),
       audio_(Installation().sounds, log_, endAtExitOnceSoundStarts), stage_(audio_), application_(stage_),
-      services_(device_, application_, dataFolder) {
+      services_(device_, application_, dataFolder), callPlace_(dataFolder) {
     settings_.serverUrl = server_.url();
     settings_.accountOwner = server_.accountOwner();
     game_ = std::make_shared<appshell>(device_, services_.all(), settings_);
@@ -50,6 +40,12 @@ Program::Program(const Options& options, BuildSettings settings, const std::file
     using Mode = platform::GameWindow::Mode;
     application_.window().setIcon(gameIcon());
     application_.window().open(options.windowed ? Mode::Windowed : Mode::FullScreen);
+    callListener_.emplace(callPlace_, [this](platform::CallListener::Answer answer) {
+        log_.write("started again on the same data: the window comes to the front");
+        application_.window().bringToFront(std::move(answer));
+    });
+    if (!callListener_->refusal().empty())
+        log_.write("a later start cannot call the window to the front: " + callListener_->refusal());
     running_ = this;
 }
 
@@ -65,6 +61,8 @@ Program::~Program() {
 void Program::end() {
     if (std::exchange(ended_, true))
         return;
+    // A later start now finds nobody to call, and waits for the lock instead.
+    callListener_.reset();
     application_.end();
     application_.window().destroy();
     awaitDelivery();

@@ -6,6 +6,7 @@
 #include "art/art_library.h"
 #include "platform/audio/system_audio.h"
 #include "platform/storage/file_store.h"
+#include "platform/system/instance_call.h"
 #include "platform/system/stderr_log.h"
 #include "platform/system/system_clock.h"
 #include "shell/build_settings.h"
@@ -56,6 +57,9 @@ private:
     Device device_{stage_, library_, application_, clock_, random_, store_, server_.http(), log_};
     DesktopServices services_;
     std::shared_ptr<DisplayObject> game_;
+    platform::CallPlace callPlace_;
+    /// Brings the window to the front for a later start on the same data, while there is a window.
+    std::optional<platform::CallListener> callListener_;
     bool ended_ = false;
 };
 

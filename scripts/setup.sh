@@ -25,6 +25,8 @@ check_packages=(
     pulseaudio pulseaudio-utils
     # Another window to leave the game for, and pictures of the screen.
     x11-utils imagemagick
+    # A window manager, which decides as a desktop does whether a window that asks for the focus gets it.
+    openbox
     # What reads the stand-in's accounts.
     sqlite3
 )

@@ -40,7 +40,7 @@ struct appshell::Parts {
     ServerSettings serverSettings{shell};
     Leaderboards leaderboards{shell};
     StoredAccount account{shell};
-    PasswordKeeper passwords{shell, account};
+    PasswordKeeper passwords{shell, account, lobby};
     LoginPanel loginPanel{shell, lobby};
     Social social{shell, loginPanel};
     Login login{shell, {loginPanel, account, passwords, serverSettings, grants}};

@@ -78,12 +78,29 @@ void Lobby::showLobby() {
     showAccount();
     shell_.flags.gamelevel = ScreenState::Lobby;
 
-    if (shell_.flags.logged_in && !std::exchange(saleOnce, true))
-        shell_.screen.showOnTop("saledialog");
+    offerSale();
     shell_.screen.raise(MainScreen::Dialogs::OfLobby);
     // The showing at start-up comes before any login, and asks for no advertisement.
     if (std::exchange(shell_.vars.firstmenu, true))
         ads_.mainMenuShim();
+}
+
+void Lobby::holdSale(bool held) {
+    saleHeld_ = held;
+    if (held && shell_.screen.isShown("saledialog")) {
+        shell_.screen.setVisible("saledialog", false);
+        saleOnce = false;
+    }
+    if (!held)
+        offerSale();
+}
+
+void Lobby::offerSale() {
+    const ShellFlags& flags = shell_.flags;
+    if (flags.logged_in && !saleOnce && !saleHeld_ && flags.gamelevel == ScreenState::Lobby && !flags.machineLoading) {
+        saleOnce = true;
+        shell_.screen.showOnTop("saledialog");
+    }
 }
 
 void Lobby::hideLobby() {

@@ -27,12 +27,18 @@ public:
     /// Brings the level, the unlocked tiles and the balance up to date from the state bag.
     void showAccount();
 
+    /// The sale is offered once a run, at the first showing of the lobby after a login, but never beside the notice
+    /// that the password will be forgotten, which comes first. While it is held the sale does not show, and one that
+    /// shows already waits again; let go, it shows if it is still owed and the lobby is in front.
+    void holdSale(bool held);
+
     /// Turns the page, also behind a dialog of the lobby, but not beneath the leaderboards, which cover the tiles as
     /// the login panel does.
     void onSwipe(Swipe swipe);
 
 private:
     void setUpOffers();
+    void offerSale();
     void requestBanner();
     void showBanner(std::shared_ptr<const Drawing> picture);
 
@@ -46,6 +52,7 @@ private:
     Purchases& purchases_;
     int lobbypage = 1;
     bool saleOnce = false;
+    bool saleHeld_ = false;
 };
 
 } // namespace zingaroo

@@ -11,7 +11,7 @@ constexpr std::string_view noteItDown =
 
 void PasswordKeeper::setUp() {
     shell_.screen.setVisible("noticedialog", false);
-    shell_.screen.closeOnTap("noticedialog", "okaybtn");
+    shell_.screen.closeOnTap("noticedialog", "okaybtn", [this] { lobby_.holdSale(false); });
 
     if (const Value legacy = shell_.inventory.data()["pw"]; !legacy.isNull()) {
         // It is the password of the one account that earlier versions knew, whose server has the first entry.
@@ -48,17 +48,24 @@ void PasswordKeeper::keep(const std::string& password, Origin origin, const std:
 
 void PasswordKeeper::write(const std::string& entry, const std::string& password, Origin origin,
                            const std::function<void()>& done) {
-    const auto written =
-        shell_.lifetime.guard([this, mustTell = origin == Origin::Unseen && !password.empty(), done](bool stored) {
-            if (!stored)
-                shell_.log("The password could not be put in the protected storage.");
-            if (!stored && mustTell) {
-                shell_.screen.get("noticedialog").get<TextField>("noticetxt").setText(noteItDown);
-                shell_.screen.showOnTop("noticedialog");
-            }
-            if (done)
-                done();
-        });
+    const bool mustTell = origin == Origin::Unseen && !password.empty();
+    // Until the storage answers, the sale waits: it would otherwise show for a moment before the notice takes its
+    // place.
+    if (mustTell)
+        lobby_.holdSale(true);
+    const auto written = shell_.lifetime.guard([this, mustTell, done](bool stored) {
+        if (!stored)
+            shell_.log("The password could not be put in the protected storage.");
+        if (!stored && mustTell) {
+            shell_.screen.get("noticedialog").get<TextField>("noticetxt").setText(noteItDown);
+            lobby_.holdSale(true);
+            shell_.screen.showOnTop("noticedialog");
+        } else if (mustTell) {
+            lobby_.holdSale(false);
+        }
+        if (done)
+            done();
+    });
     if (shell_.services.credentials)
         shell_.services.credentials->write(entry, password, written);
     else

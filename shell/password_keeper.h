@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/lobby.h"
 #include "shell/stored_account.h"
 
 namespace zingaroo {
@@ -13,7 +14,9 @@ public:
         Unseen, ///< It was issued by the server, or left by an earlier version.
     };
 
-    PasswordKeeper(const ShellContext& shell, const StoredAccount& account) : shell_(shell), account_(account) {}
+    /// The lobby's sale waits for the notice that the password will be forgotten.
+    PasswordKeeper(const ShellContext& shell, const StoredAccount& account, Lobby& lobby)
+        : shell_(shell), account_(account), lobby_(lobby) {}
 
     /// Also moves a password that an earlier version left in the local store into the protected storage.
     void setUp();
@@ -27,6 +30,7 @@ private:
 
     const ShellContext& shell_;
     const StoredAccount& account_;
+    Lobby& lobby_;
     /// What this server's entry is known to hold, or is being given.
     std::optional<std::string> known_;
 };

@@ -68,9 +68,11 @@ void addTabs(const Studio& studio, Container& dialog) {
 }
 
 void addOwnRow(const Studio& studio, Container& dialog) {
-    // Seen only while the player's own row does not cover it.
+    // Seen only while the player's own row does not cover it. The boards count every credit that a machine reports
+    // as won, and a machine reports what is bought or rewarded while it is open in the same way.
     addText(dialog, rowPlace(ownRow), labelStyle(studio.theme),
-            "Cloud accounts are ranked by the credits that they win.");
+            "Cloud accounts rank by credits won, bought or rewarded in a machine.")
+        .setName("rankingrule");
     addBand(studio, addClip(studio, dialog, "bg11"), ownRow, Paint::down({{0, 0x16802A}, {1, 0x0B5219}}));
     addField(dialog, "r11", rankPlace(ownRow), labelStyle(studio.theme, 16), {});
     addCells(studio, dialog, ownRow);

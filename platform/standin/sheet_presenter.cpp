@@ -46,6 +46,8 @@ void SheetPresenter::show(const Sheet& sheet) {
         button.get<TextField>("labelTitle").setText(sheet.buttons[index]);
         button.onTap = [this, index] { close(index); };
     }
+    if (sheet.buttons.size() < 2)
+        clip_->get("button2").setVisible(false);
     // A finger that is down already must not end as a swipe on the game beneath.
     art_.stage.cancelTouch();
     art_.stage.root().addChild(clip_);

@@ -7,7 +7,7 @@
 
 namespace zingaroo::platform {
 
-/// A question that a stand-in puts to the player.
+/// A question that a stand-in puts to the player, or a word that the game has for him.
 struct Sheet {
     /// The button's index, or nothing for the back key.
     using Choice = std::optional<std::size_t>;
@@ -15,7 +15,7 @@ struct Sheet {
     std::string title;
     std::string body;
     std::string note;
-    std::vector<std::string> buttons; ///< Two or three labels, the primary one first.
+    std::vector<std::string> buttons; ///< One to three labels, the primary one first.
     /// Whether it counts as another app's screen, which sends the game to the background.
     bool coversGame = false;
     /// Runs once, when the sheet is gone and the game has been uncovered.

@@ -15,10 +15,19 @@ int openPrivateFolder(const std::filesystem::path& folder) {
     return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
+bool isHeldByAnother(const FileDescriptor& folder) {
+    return folder.isOpen() && ::flock(folder.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
 } // namespace
 
 InstanceLock::InstanceLock(const std::filesystem::path& folder)
-    : folder_(openPrivateFolder(folder)),
-      heldByAnother_(folder_.isOpen() && ::flock(folder_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {}
+    : folder_(openPrivateFolder(folder)), heldByAnother_(isHeldByAnother(folder_)) {}
+
+bool InstanceLock::stillHeldByAnother() {
+    if (heldByAnother_)
+        heldByAnother_ = isHeldByAnother(folder_);
+    return heldByAnother_;
+}
 
 } // namespace zingaroo::platform

@@ -17,6 +17,8 @@ public:
 
     /// False also where the folder cannot be made or locked at all: that is no reason not to play.
     bool heldByAnother() const { return heldByAnother_; }
+    /// Tries once more to take the lock that another copy held, and tells whether that copy holds it still.
+    bool stillHeldByAnother();
 
 private:
     FileDescriptor folder_;

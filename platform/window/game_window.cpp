@@ -11,6 +11,8 @@ namespace {
 
 constexpr QSize smallestWindow(400, 300);
 constexpr QSize usualWindow(1024, 768);
+/// A desktop that gives the focus at all gives it within a few frames.
+constexpr std::chrono::milliseconds focusGrantTime(1000);
 
 QRect windowedGeometry(const QRect& desktop) {
     // Leaves room for the title bar on a small screen.
@@ -29,6 +31,9 @@ GameWindow::GameWindow(Stage& stage, WindowListener& listener)
     keys_.onDown = [this](int code) { listener_.keyDown(code); };
     keys_.onUp = [this](int code) { listener_.keyUp(code); };
     setMinimumSize(smallestWindow);
+    focusWait_.setSingleShot(true);
+    focusWait_.setInterval(focusGrantTime);
+    QObject::connect(&focusWait_, &QTimer::timeout, [this] { tellWhetherInFront(); });
 }
 
 void GameWindow::open(Mode mode) {
@@ -40,6 +45,24 @@ void GameWindow::open(Mode mode) {
         setGeometry(screen()->geometry());
         showFullScreen();
     }
+}
+
+void GameWindow::bringToFront(std::function<void(bool)> done) {
+    waitingForFocus_.push_back(std::move(done));
+    // Minimised, a window keeps the state that it had before, full screen or not, and goes back to it.
+    setWindowStates(windowStates() & ~Qt::WindowMinimized);
+    raise();
+    // Asked for even when the window seems to have the focus: on X, Qt learns that it lost it only a moment later.
+    requestActivate();
+    if (!focusWait_.isActive())
+        focusWait_.start();
+}
+
+void GameWindow::tellWhetherInFront() {
+    focusWait_.stop();
+    const bool inFront = isActive();
+    for (const auto& done : std::exchange(waitingForFocus_, {}))
+        done(inFront);
 }
 
 void GameWindow::cancelInput() {
@@ -73,6 +96,8 @@ void GameWindow::resizeEvent(QResizeEvent*) {
 
 void GameWindow::focusInEvent(QFocusEvent*) {
     listener_.focusChanged(true);
+    if (!waitingForFocus_.empty())
+        tellWhetherInFront();
 }
 
 void GameWindow::focusOutEvent(QFocusEvent*) {

@@ -6,6 +6,8 @@
 #include "platform/window/stage_view.h"
 #include "platform/window/text_input.h"
 
+#include <QTimer>
+
 namespace zingaroo::platform {
 
 /// What a window has to tell beyond the touches and the typing that it hands to the stage.
@@ -35,6 +37,9 @@ public:
     void setFrameRate(int framesPerSecond) { pacer_.setRate(framesPerSecond); }
     /// Drops the touch and the key strokes under way.
     void cancelInput();
+    /// Shows the window again as it was if it is minimised, lifts it over the others and asks for the focus. `done`
+    /// is told whether the window has the focus: as it gets it, or after a second in which the desktop gave it none.
+    void bringToFront(std::function<void(bool inFront)> done);
 
 private:
     bool event(QEvent* event) override;
@@ -44,6 +49,7 @@ private:
     void focusOutEvent(QFocusEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void runFrame(double seconds);
+    void tellWhetherInFront();
 
     Stage& stage_;
     WindowListener& listener_;
@@ -53,6 +59,8 @@ private:
     KeyInput keys_;
     FramePacer pacer_;
     bool exposedBefore_ = false;
+    std::vector<std::function<void(bool)>> waitingForFocus_;
+    QTimer focusWait_;
 };
 
 } // namespace zingaroo::platform

@@ -11,7 +11,7 @@ namespace {
 using zingaroo::harness::GameOptions;
 
 constexpr std::string_view usage = "usage: drive --data DIR [--size 1024x768] [--seed 1] [--now 1800000000] "
-                                   "[--server https://127.0.0.1:PORT --ca FILE]";
+                                   "[--server https://127.0.0.1:PORT --ca FILE] [--keyring memory|none]";
 
 zingaroo::ScreenSize parseSize(const std::string& text) {
     constexpr int longestSide = 16384;
@@ -34,7 +34,8 @@ std::int64_t parseNow(const std::string& text) {
     return seconds;
 }
 
-GameOptions parseOptions(std::span<char*> arguments) {
+/// `keyringWorks` tells whether the credential storage keeps what it is given.
+GameOptions parseOptions(std::span<char*> arguments, bool& keyringWorks) {
     GameOptions options;
     for (; arguments.size() >= 2; arguments = arguments.subspan(2)) {
         const std::string name = arguments[0];
@@ -51,6 +52,10 @@ GameOptions parseOptions(std::span<char*> arguments) {
             options.server = value.substr(0, value.find_last_not_of('/') + 1);
         else if (name == "--ca")
             options.ca = value;
+        else if (name == "--keyring" && (value == "memory" || value == "none"))
+            keyringWorks = value == "memory";
+        else if (name == "--keyring")
+            throw std::runtime_error("the keyring is 'memory' or 'none'");
         else
             throw std::runtime_error("there is no option " + name);
     }
@@ -67,9 +72,11 @@ int main(int argc, char** argv) {
     zingaroo::platform::StderrLog log;
     std::optional<zingaroo::harness::Game> game;
     try {
-        GameOptions options = parseOptions(std::span(argv, argc).subspan(1));
+        bool keyringWorks = true;
+        GameOptions options = parseOptions(std::span(argv, argc).subspan(1), keyringWorks);
         options.log = &log;
         game.emplace(std::move(options));
+        game->services.keyringWorks = keyringWorks;
     } catch (const std::exception& error) {
         std::cerr << "drive: " << error.what() << '\n' << usage << '\n';
         return 2;

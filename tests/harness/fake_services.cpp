@@ -45,7 +45,10 @@ void FakeServices::read(const std::string& server, std::function<void(const std:
 void FakeServices::write(const std::string& server, const std::string& newPassword, std::function<void(bool)> done) {
     if (keyringWorks)
         (server.empty() ? password : otherPasswords[server]) = newPassword;
-    done(keyringWorks);
+    if (keyringWritesLate)
+        keyringWritten = std::move(done);
+    else
+        done(keyringWorks);
 }
 
 std::unique_ptr<NativeContext> FakeServices::createContext(const std::string&, const std::string&, StatusListener) {

@@ -40,6 +40,10 @@ public:
     /// If set, a read of the storage is not answered until the test calls `keyringAnswered`.
     bool keyringPrompts = false;
     std::function<void(const std::string&)> keyringAnswered;
+    /// If set, a write to the storage is not answered until the test calls `keyringWritten`, as a keyring that
+    /// answers over the session bus does.
+    bool keyringWritesLate = false;
+    std::function<void(bool)> keyringWritten;
     bool answersPlacements = true;
     bool socialAuthenticated = false;
 

@@ -286,6 +286,69 @@ TEST(Keyring, WithoutOneThePlayerIsToldToNoteAnIssuedPasswordDown) {
     EXPECT_THAT(player.log.text + everythingIn(player.folder.path()), Not(HasSubstr("issued-word")));
 }
 
+TEST(Keyring, TheNoticeThatThePasswordWillBeForgottenComesBeforeTheSaleAndTheSaleAfterIt) {
+    const auto newAccount = [](Player& player) {
+        player.server.replies["mobilelogin.php"] = newAccountReply;
+        player.start();
+        player.press("shareemail.okaybtn");
+        player.wait(0);
+    };
+    const auto earlierVersionsPassword = [](Player& player) {
+        player.server.replies["mobilelogin.php"] = accountReply();
+        player.put("pw", "old-word");
+        startAsAnn(player);
+        player.wait(0);
+    };
+    struct Case {
+        const char* start;
+        std::optional<bool> keyringKeepsIt; ///< Nothing where there is no keyring at all.
+        std::function<void(Player&)> play;
+    };
+    const Case cases[] = {
+        {"a new account where there is no keyring", std::nullopt, newAccount},
+        {"a new account that the keyring refuses a moment later", false, newAccount},
+        {"a new account that the keyring keeps a moment later", true, newAccount},
+        {"an earlier version's password where there is no keyring", std::nullopt, earlierVersionsPassword},
+    };
+    for (const auto& [start, keyringKeepsIt, play] : cases) {
+        Player player({.withServices = keyringKeepsIt.has_value()});
+        player.services.keyringWorks = keyringKeepsIt.value_or(false);
+        player.services.keyringWritesLate = true;
+        play(player);
+        if (keyringKeepsIt) {
+            player.runFrames(1);
+            EXPECT_FALSE(player.shown("saledialog")) << start << ": shown before the keyring answered";
+            player.services.keyringWritten(*keyringKeepsIt);
+        }
+        player.runFrames(1);
+        if (keyringKeepsIt != true) {
+            EXPECT_TRUE(player.canReach("noticedialog.okaybtn")) << start;
+            EXPECT_FALSE(player.shown("saledialog")) << start;
+            player.press("noticedialog.okaybtn");
+        }
+        EXPECT_FALSE(player.shown("noticedialog")) << start;
+        EXPECT_TRUE(player.canReach("saledialog.closebtn")) << start;
+        EXPECT_TRUE(player.canReach("saledialog.okaybtn")) << start;
+        player.press("saledialog.closebtn");
+        player.openMachine();
+        player.key(keycode::back);
+        EXPECT_FALSE(player.shown("saledialog")) << start << ": the sale shows once a run";
+    }
+}
+
+TEST(Keyring, ASaleThatWaitsForTheNoticeComesWithTheLobbyIfAMachineWasOpenedMeanwhile) {
+    Player player({.withServices = false});
+    player.server.replies["mobilelogin.php"] = newAccountReply;
+    player.start();
+    player.press("shareemail.okaybtn");
+    player.wait(0);
+    player.openMachine();
+    player.press("noticedialog.okaybtn");
+    EXPECT_FALSE(player.shown("saledialog"));
+    player.key(keycode::back);
+    EXPECT_TRUE(player.canReach("saledialog.closebtn"));
+}
+
 TEST(Keyring, TakesOverAPasswordThatWasStoredInTheClear) {
     Player player;
     player.startCloud({{"pw", "old-word"}});

@@ -71,6 +71,25 @@ TEST_F(RealServer, AnAccountIsCreatedPlayedAndFoundAgainWithItsWinningsOnTheBoar
     }
 }
 
+TEST_F(RealServer, TheBoardsCountWhatTheirCaptionSays) {
+    Player player(gameOptions());
+    createAccount(player);
+    // Bought in the lobby: not on the boards.
+    player.press("saledialog.okaybtn");
+    player.services.billingListener({BillingEvent::Kind::PurchaseSucceeded, "com.zingaroo.250"});
+    player.wait(0);
+    player.openMachine();
+    player.services.billingListener({BillingEvent::Kind::PurchaseSucceeded, "com.zingaroo.600"});
+    player.spin(losingStops);
+    player.wait(10);
+    player.key(keycode::back);
+    player.press("gotourney");
+    player.wait(0);
+    EXPECT_EQ(player.text("trndialog.c1"), "250000");
+    EXPECT_EQ(player.text("trndialog.rankingrule"),
+              "Cloud accounts rank by credits won, bought or rewarded in a machine.");
+}
+
 TEST_F(RealServer, ACertificateThatIsNotTheTrustedOneEndsTheLogin) {
     const server::GameServer other(
         {.directory = folder.path() / "other", .anonymousUser = {}, .anonymousPassword = {}, .now = {}});

@@ -43,12 +43,12 @@ start_display
 game=$!
 
 eventually click_until_stored "$local_account" '"gametype":1'
-# A second copy on the same data would overwrite what the first one saves.
-if timeout 60 "$zingaroo" 2>"$home/second"; then
-    fail "a second copy started"
-fi
-grep -q "another copy of the game is already running" "$home/second" || fail "the second copy gave no reason"
-kill -0 "$game" 2>/dev/null || fail "the second copy ended the first"
+# A second copy on the same data would overwrite what the first one saves: a second start brings the first one's
+# window to the front instead, and ends.
+timeout 60 "$zingaroo" 2>"$home/second" || fail "the second start ended with code $?"
+grep -q "another copy of the game is already running .*: its window is in front now" "$home/second" ||
+    fail "the second start did not say that it found the first"
+kill -0 "$game" 2>/dev/null || fail "the second start ended the first"
 click "$close_sale"
 click "$first_machine"
 eventually stored '"runonce1":1'
