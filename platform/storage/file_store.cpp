@@ -60,12 +60,18 @@ private:
         data = saved_;
     }
 
-    /// A link that led to a record may have been turned to something else since, and only a record is saved over.
+    /// What is in the record's place may have been turned to something else since, and only a record is saved over.
     bool stillLeadsToARecord() {
-        if (std::error_code ignored; !fs::is_symlink(fs::symlink_status(file_, ignored)))
+        std::error_code ignored;
+        const fs::file_type found = fs::symlink_status(file_, ignored).type();
+        if (found == fs::file_type::regular || found == fs::file_type::not_found || found == fs::file_type::none)
             return true;
-        Values found;
-        const std::optional<std::string> reason = unreadable(found);
+        if (found != fs::file_type::symlink) {
+            report("is now what cannot be read (Not a regular file)");
+            return setAsideUnreadable();
+        }
+        Values values;
+        const std::optional<std::string> reason = unreadable(values);
         if (!reason)
             return true;
         report("now leads to what cannot be read (" + *reason + ")");
@@ -145,7 +151,10 @@ private:
 } // namespace
 
 FileStore::FileStore(fs::path directory, Log& log, Durability durability, Saving saving)
-    : directory_(std::move(directory)), log_(log), durability_(durability), queue_(saving) {}
+    : directory_(std::move(directory)), log_(log), durability_(durability), queue_(saving) {
+    // What saves that were killed at their last step left behind.
+    removeLeftovers(directory_);
+}
 
 Record& FileStore::open(const std::string& name) {
     auto& record = records_[name];

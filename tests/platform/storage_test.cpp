@@ -11,14 +11,18 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 
+#include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <thread>
 
 namespace zingaroo::platform {
 namespace {
@@ -48,7 +52,7 @@ TEST_F(FileStoreTest, KeepsWhatWasFlushedAndNothingElse) {
     record.data.set("visited", true);
     record.data.set("shortcuts", Value::Nested{R"({"a":[1]})"});
     const Values flushed = record.data;
-    ASSERT_TRUE(replaceFile(folder.path / ".inventory.json.new", "left by a killed copy"));
+    ASSERT_TRUE(replaceFile(folder.path / ".inventory.json.new-0123456789abcdef", "left by a killed save"));
     record.flush();
     record.data.set("coins", 0);
 
@@ -168,24 +172,35 @@ TEST_F(FileStoreTest, WritesWhatItCanReadAgainAndRefusesTheRest) {
     EXPECT_THAT(folder.names(), ElementsAre("inventory.json"));
 }
 
-TEST_F(FileStoreTest, SavesWhateverAKilledSaveLeftBehind) {
-    const fs::path leftover = folder.path / ".inventory.json.new";
+TEST_F(FileStoreTest, SavesBesideWhatIsThereAndLeavesItAsItWas) {
+    // Among them the names of fresh files, the one that an earlier version gave and a killed save's.
+    const fs::path beside = folder.path / ".inventory.json.new";
+    const fs::path fresh = folder.path / ".inventory.json.new-0123456789abcdef";
     const std::function<void()> leftovers[] = {
-        [&] { fs::create_directories(leftover); },
-        [&] { ASSERT_TRUE(replaceFile(leftover / "inside/file", "bytes")); },
-        [&] { fs::create_symlink(folder.path / "nowhere", leftover); },
-        [&] { ASSERT_EQ(::mkfifo(leftover.c_str(), 0600), 0); },
-        [&] { ASSERT_TRUE(replaceFile(leftover, "bytes")); },
+        [&] { fs::create_directories(beside); },
+        [&] { ASSERT_TRUE(replaceFile(beside / "inside/file", "bytes")); },
+        [&] { fs::create_symlink(folder.path / "nowhere", beside); },
+        [&] { ASSERT_EQ(::mkfifo(beside.c_str(), 0600), 0); },
+        [&] { ASSERT_TRUE(replaceFile(beside, "bytes")); },
+        [&] { fs::create_directories(fresh); },
+        [&] { fs::create_symlink(folder.path / "nowhere", fresh); },
     };
     Record& record = store.open("inventory");
     for (int coins = 0; const auto& leave : leftovers) {
         leave();
+        const auto asItWas = harness::fileTree(folder.path);
         record.data.set("coins", ++coins);
         record.flush();
         EXPECT_EQ(afterRestart()["coins"], Value(coins));
-        EXPECT_THAT(folder.names(), Contains("inventory.json").Times(1));
-        EXPECT_LE(folder.names().size(), 2) << "a save left something of its own";
-        fs::remove_all(leftover);
+        auto after = harness::fileTree(folder.path);
+        EXPECT_EQ(after.erase("inventory.json"), 1);
+        EXPECT_EQ(after, [&asItWas] {
+            auto before = asItWas;
+            before.erase("inventory.json");
+            return before;
+        }());
+        fs::remove_all(beside);
+        fs::remove_all(fresh);
     }
     EXPECT_THAT(log.lines, IsEmpty());
 }
@@ -195,9 +210,14 @@ TEST_F(FileStoreTest, SavesARecordThatIsALinkToItsTargetWhileItLeadsToOne) {
     const fs::path elsewhere = folder.path / "elsewhere";
     ASSERT_TRUE(replaceFile(elsewhere / "kept.json", R"({"coins": 7})"));
     ASSERT_TRUE(replaceFile(elsewhere / "notes.txt", "buy milk\n"));
+    // Named as the fresh file of a save once was, and the player's own.
+    ASSERT_TRUE(replaceFile(elsewhere / ".kept.json.new", "mine\n"));
+    fs::permissions(elsewhere / "kept.json", fs::perms::owner_read | fs::perms::owner_write);
     fs::create_directories(data);
     const fs::path link = FileStore::fileOf(data, "inventory");
     fs::create_symlink("../elsewhere/kept.json", link);
+    auto others = harness::fileTree(elsewhere);
+    others.erase("kept.json");
     FileStore linkedStore(data, log);
     Record& record = linkedStore.open("inventory");
     EXPECT_EQ(record.data["coins"], Value(7));
@@ -206,8 +226,11 @@ TEST_F(FileStoreTest, SavesARecordThatIsALinkToItsTargetWhileItLeadsToOne) {
     record.flush();
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(readJsonObject(readFile(elsewhere / "kept.json").text).value()["coins"], Value(8));
+    EXPECT_EQ(fs::status(elsewhere / "kept.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(readFile(data / "inventory.json.unreadable-1").text, R"({"coins": 7})") << "kept beside the link";
-    EXPECT_THAT(harness::fileTree(elsewhere), testing::SizeIs(2)) << "nothing new out there";
+    auto after = harness::fileTree(elsewhere);
+    EXPECT_EQ(after.erase("kept.json"), 1);
+    EXPECT_EQ(after, others) << "nothing else out there was made, changed or taken away";
 
     // Turned to what holds no record while the game runs.
     fs::remove(link);
@@ -220,6 +243,23 @@ TEST_F(FileStoreTest, SavesARecordThatIsALinkToItsTargetWhileItLeadsToOne) {
     EXPECT_EQ(fs::read_symlink(data / "inventory.json.unreadable-2", noLink), "../elsewhere/notes.txt");
     EXPECT_FALSE(fs::is_symlink(link));
     EXPECT_EQ(FileStore(data, log).open("inventory").data["coins"], Value(9));
+}
+
+TEST_F(FileStoreTest, SetsAsideWhatTakesTheRecordsPlaceWhileTheGameRuns) {
+    const std::pair<const char*, std::function<void()>> kinds[] = {
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a folder", [&] { fs::create_directories(file / "inside"); }},
+    };
+    Record& record = store.open("inventory");
+    for (int coins = 1; const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        fs::remove(file);
+        make();
+        record.data.set("coins", ++coins);
+        record.flush();
+        EXPECT_EQ(afterRestart()["coins"], Value(coins));
+        EXPECT_THAT(log.lines, Contains(HasSubstr("is now what cannot be read (Not a regular file)")));
+    }
 }
 
 TEST_F(FileStoreTest, SetsAsideALinkToWhatHoldsNoRecordAndLeavesWhatItLeadsToAsItWas) {
@@ -494,6 +534,88 @@ TEST(FolderDocuments, WritesThroughALinkOnlyToAFile) {
         EXPECT_FALSE(documents.write("maker/prefs.xml", "<new/>")) << target;
     }
     EXPECT_EQ(harness::fileTree(outside), asItWas);
+}
+
+TEST(ReplaceFile, SavesThroughALinkOnlyOverARegularFileThatIsThere) {
+    const ScratchFolder folder;
+    const fs::path outside = folder.path / "outside";
+    const fs::path link = folder.path / "data/inventory.json";
+    fs::create_directories(outside / "photos");
+    fs::create_directories(link.parent_path());
+    ASSERT_TRUE(replaceFile(outside / "kept.json", R"({"coins": 7})"));
+    ASSERT_EQ(::mkfifo((outside / "pipe").c_str(), 0600), 0);
+    // A copy of the null device. Only root may make one, and for others this is a link to nothing.
+    ::mknod((outside / "null").c_str(), S_IFCHR | 0666, makedev(1, 3));
+    fs::create_symlink("pipe", outside / "to-pipe");
+    const std::pair<const char*, fs::path> targets[] = {
+        {"a folder", outside / "photos"},
+        {"a new name in a folder that is there", outside / "new.json"},
+        {"a name in no folder", outside / "gone/new.json"},
+        {"a pipe", outside / "pipe"},
+        {"a device", outside / "null"},
+        {"a link to a pipe", outside / "to-pipe"},
+    };
+    const auto asItWas = harness::fileTree(outside);
+    for (const auto& [kind, target] : targets) {
+        fs::remove(link);
+        fs::create_symlink(target, link);
+        std::string error;
+        EXPECT_FALSE(replaceFile(link, R"({"coins": 8})", &error)) << kind;
+        EXPECT_EQ(error, "Not a link to a regular file") << kind;
+        EXPECT_EQ(harness::fileTree(outside), asItWas) << kind;
+        EXPECT_EQ(fs::read_symlink(link), target) << kind;
+    }
+}
+
+TEST(ReplaceFile, PutsNothingInThePlaceOfAPipeOrADeviceThatComesThereWhileItSaves) {
+    const std::pair<const char*, std::function<int(const fs::path&)>> kinds[] = {
+        {"a pipe", [](const fs::path& path) { return ::mkfifo(path.c_str(), 0600); }},
+        {"a device", [](const fs::path& path) { return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)); }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        const ScratchFolder folder;
+        const fs::path outside = folder.path / "outside";
+        const fs::path target = outside / "rec.json";
+        const fs::path other = outside / "other";
+        const fs::path link = folder.path / "inventory.json";
+        ASSERT_TRUE(replaceFile(target, R"({"coins": 7})"));
+        if (make(other) != 0) {
+            EXPECT_EQ(kind, std::string("a device")) << "only root may make one";
+            continue;
+        }
+        fs::create_symlink(target, link);
+        struct stat made = {};
+        ::lstat(other.c_str(), &made);
+
+        // Swaps the record and the other as fast as it can, each change one step.
+        std::atomic<bool> saving = true;
+        std::atomic<int> swaps = 0;
+        std::thread swapper([&] {
+            while (saving && ::renameat2(AT_FDCWD, target.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE) == 0)
+                ++swaps;
+        });
+        int saved = 0;
+        for (int save = 0; save < 3000; ++save)
+            saved += replaceFile(link, R"({"coins": 8})", nullptr, Durability::Unsynced) ? 1 : 0;
+        saving = false;
+        swapper.join();
+        if (swaps == 0)
+            GTEST_SKIP() << "the file system cannot exchange two names";
+
+        EXPECT_GT(saved, 0) << "none landed while the record stood there";
+        EXPECT_LT(saved, 3000) << "none came while the other stood there";
+        int found = 0;
+        for (const auto& entry : fs::directory_iterator(outside)) {
+            struct stat facts = {};
+            ::lstat(entry.path().c_str(), &facts);
+            if (facts.st_ino == made.st_ino && facts.st_mode == made.st_mode && facts.st_rdev == made.st_rdev)
+                ++found;
+            else
+                EXPECT_TRUE(S_ISREG(facts.st_mode)) << entry.path();
+        }
+        EXPECT_EQ(found, 1) << "the one that was made is still there, as it was";
+    }
 }
 
 } // namespace
