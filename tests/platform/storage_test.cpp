@@ -513,27 +513,56 @@ TEST(FolderDocuments, TellsMissingFromUnreadableAndStaysInItsFolder) {
     EXPECT_THAT(folder.names(), ElementsAre("Documents"));
 }
 
-TEST(FolderDocuments, WritesThroughALinkOnlyToAFile) {
+TEST(FolderDocuments, WritesThroughNoLinkAndOverNothingButAFile) {
     const ScratchFolder folder;
     RecordingLog log;
     const fs::path outside = folder.path / "outside";
-    const fs::path link = folder.path / "Documents/maker/prefs.xml";
+    const fs::path maker = folder.path / "Documents/maker";
+    const fs::path place = maker / "prefs.xml";
     ASSERT_TRUE(replaceFile(outside / "prefs.xml", "<old/>"));
     fs::create_directories(outside / "photos");
-    fs::create_directories(link.parent_path());
-    fs::create_symlink(outside / "prefs.xml", link);
+    ASSERT_EQ(::mkfifo((outside / "pipe").c_str(), 0600), 0);
+    constexpr const char* linkInPlace = "A symbolic link is in its place, and is left as it is";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::string reason;
+    } cases[] = {
+        {"a link to a file", [&] { fs::create_symlink(outside / "prefs.xml", place); }, linkInPlace},
+        {"a link to a folder", [&] { fs::create_symlink(outside / "photos", place); }, linkInPlace},
+        {"a link to a pipe", [&] { fs::create_symlink(outside / "pipe", place); }, linkInPlace},
+        {"a link to a new name in a folder that is there", [&] { fs::create_symlink(outside / "new.xml", place); },
+         linkInPlace},
+        {"a link to a name in no folder", [&] { fs::create_symlink(outside / "gone/prefs.xml", place); }, linkInPlace},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(place.c_str(), 0600), 0); }, "Not a regular file"},
+        {"a folder", [&] { fs::create_directories(place / "inside"); }, "Not a regular file"},
+        {"its folder a link to nothing",
+         [&] {
+             fs::remove(maker);
+             fs::create_symlink(outside / "gone", maker);
+         },
+         "File exists"},
+    };
     FolderDocuments documents(folder.path / "Documents", log);
-    EXPECT_TRUE(documents.write("maker/prefs.xml", "<new/>"));
-    EXPECT_EQ(readFile(outside / "prefs.xml").text, "<new/>");
-
-    const auto asItWas = harness::fileTree(outside);
-    for (const fs::path& target : {outside / "photos", outside / "gone/prefs.xml"}) {
-        fs::remove(link);
-        fs::create_symlink(target, link);
-        EXPECT_EQ(documents.read("maker/prefs.xml").status, FileContent::Status::Failed) << target;
-        EXPECT_FALSE(documents.write("maker/prefs.xml", "<new/>")) << target;
+    for (const auto& [what, make, reason] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(maker);
+        fs::create_directories(maker);
+        make();
+        const auto asItWas = harness::fileTree(folder.path);
+        log.lines.clear();
+        EXPECT_FALSE(documents.write("maker/prefs.xml", "<new/>"));
+        EXPECT_EQ(harness::fileTree(folder.path), asItWas);
+        EXPECT_THAT(log.lines, ElementsAre("documents: maker/prefs.xml cannot be written (" + reason + ")"));
     }
-    EXPECT_EQ(harness::fileTree(outside), asItWas);
+
+    // A link to a folder on the way is the user's choice of where the folder lies.
+    fs::remove_all(maker);
+    fs::create_directories(outside / "shelf");
+    fs::create_symlink(outside / "shelf", maker);
+    EXPECT_TRUE(documents.write("maker/prefs.xml", "<new/>"));
+    EXPECT_EQ(readFile(outside / "shelf/prefs.xml").text, "<new/>");
+    EXPECT_TRUE(fs::is_symlink(maker));
 }
 
 TEST(ReplaceFile, SavesThroughALinkOnlyOverARegularFileThatIsThere) {
