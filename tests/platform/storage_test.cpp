@@ -19,9 +19,11 @@
 #include <sys/un.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 namespace zingaroo::platform {
@@ -428,6 +430,101 @@ TEST_F(SavedBehindTest, AFailureIsToldThroughTheEventLoopAndTheNextFlushTriesAga
     QCoreApplication::processEvents();
     EXPECT_THAT(heard, ElementsAre(true, false, true));
     EXPECT_EQ(afterRestart()["coins"], Value(1));
+}
+
+/// Holds the saving thread in its first save, until let go, so that the saves after it wait.
+class HeldSaves {
+public:
+    std::function<bool()> holding(std::function<bool()> save) {
+        return [this, save = std::move(save)] {
+            std::unique_lock lock(mutex_);
+            held_ = true;
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return letGo_; });
+            lock.unlock();
+            return save();
+        };
+    }
+    void awaitHeld() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return held_; });
+    }
+    void letGo() {
+        const std::scoped_lock lock(mutex_);
+        letGo_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool held_ = false;
+    bool letGo_ = false;
+};
+
+TEST_F(SavedBehindTest, SavesAreWrittenInTheirOrderAndANewerOneOfAFileDropsTheOneThatWaits) {
+    SaveQueue queue(Saving::Behind);
+    HeldSaves held;
+    std::mutex mutex;
+    std::vector<std::string> written;
+    std::vector<std::string> told;
+    const int fileA = 0, fileB = 0, fileC = 0;
+    const auto give = [&](const int& file, const std::string& save, bool hold = false) {
+        std::function<bool()> write = [&, save] {
+            const std::scoped_lock lock(mutex);
+            written.push_back(save);
+            return true;
+        };
+        queue.run(&file, hold ? held.holding(std::move(write)) : std::move(write),
+                  [&told, save](bool) { told.push_back(save); });
+    };
+    give(fileA, "a1", true);
+    held.awaitHeld();
+    give(fileB, "b1");
+    give(fileC, "c1");
+    give(fileB, "b2");
+    give(fileA, "a2");
+    give(fileB, "b3");
+    held.letGo();
+    queue.finish();
+    QCoreApplication::processEvents();
+    EXPECT_THAT(written, ElementsAre("a1", "c1", "a2", "b3"));
+    EXPECT_THAT(told, ElementsAre("a1", "c1", "a2", "b3"));
+}
+
+TEST_F(SavedBehindTest, ARepairedValueIsKeptAsItWasThoughTheSaveThatWasToKeepItIsDropped) {
+    const std::string asStored = R"({"coins": 9007199254740994})";
+    ASSERT_TRUE(replaceFile(FileStore::fileOf(folder.path, "inventory"), asStored));
+    ASSERT_TRUE(replaceFile(FileStore::fileOf(folder.path, "other"), R"({"a": 1})"));
+    // The other record's save tells the log from the saving thread, which this log holds there until let go.
+    struct HoldingLog final : Log {
+        void write(std::string_view line) override {
+            lines.emplace_back(line);
+            if (std::this_thread::get_id() != game)
+                held.holding([] { return true; })();
+        }
+        std::thread::id game = std::this_thread::get_id();
+        HeldSaves held;
+        std::vector<std::string> lines;
+    } holdingLog;
+    {
+        FileStore store(folder.path, holdingLog, Durability::Synced, Saving::Behind);
+        Record& other = store.open("other");
+        other.noteRepair();
+        other.data.set("a", 2);
+        other.flush();
+        holdingLog.held.awaitHeld();
+
+        Record& record = store.open("inventory");
+        record.noteRepair();
+        record.data.set("coins", 500);
+        record.flush();
+        record.data.set("coins", 501);
+        record.flush();
+        holdingLog.held.letGo();
+    }
+    EXPECT_EQ(readFile(folder.path / "inventory.json.unreadable-1").text, asStored);
+    EXPECT_EQ(afterRestart()["coins"], Value(501));
 }
 
 TEST(InstanceLock, AdmitsOneCopyAtATimeAndEndsWithAKilledOne) {
