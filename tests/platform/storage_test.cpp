@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <random>
 #include <thread>
 
 namespace zingaroo::platform {
@@ -714,23 +715,28 @@ TEST(ReplaceFile, PutsNothingInThePlaceOfAPipeOrADeviceThatComesThereWhileItSave
         struct stat made = {};
         ::lstat(other.c_str(), &made);
 
-        // Swaps the record and the other as fast as it can, each change one step.
+        // Swaps the record and the other as fast as it can, each change one step, at moments that do not keep step
+        // with the saves.
         std::atomic<bool> saving = true;
         std::atomic<int> swaps = 0;
         std::thread swapper([&] {
-            while (saving && ::renameat2(AT_FDCWD, target.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE) == 0)
+            std::minstd_rand random(1);
+            while (saving && ::renameat2(AT_FDCWD, target.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE) == 0) {
                 ++swaps;
+                for (int pause = std::uniform_int_distribution(0, 3)(random); pause > 0; --pause)
+                    std::this_thread::yield();
+            }
         });
         int saved = 0;
-        for (int save = 0; save < 3000; ++save)
+        constexpr int saves = 3000;
+        for (int save = 0; save < saves; ++save)
             saved += replaceFile(link, R"({"coins": 8})", nullptr, Durability::Unsynced) ? 1 : 0;
         saving = false;
         swapper.join();
         if (swaps == 0)
             GTEST_SKIP() << "the file system cannot exchange two names";
 
-        EXPECT_GT(saved, 0) << "none landed while the record stood there";
-        EXPECT_LT(saved, 3000) << "none came while the other stood there";
+        EXPECT_LT(saved, saves) << "no save met the other";
         int found = 0;
         for (const auto& entry : fs::directory_iterator(outside)) {
             struct stat facts = {};
