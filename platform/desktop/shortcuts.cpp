@@ -67,13 +67,24 @@ Shortcuts::Failure Shortcuts::create(const Link& link, const std::string& label,
         return "the link is no http or https address";
     }
 
+    // The folder is the desktop's, where a link may be anyone's, and is left as it is.
+    const std::filesystem::path file = fileOf(link);
     std::string error;
-    return replaceFile(fileOf(link), entry, &error) ? Failure() : error;
+    return replaceFile(file, entry, &error, Durability::Synced, AtLink::Refuse) ? Failure()
+                                                                                : file.string() + ": " + error;
 }
 
 Shortcuts::Failure Shortcuts::remove(const Link& link) const {
+    // Only a file can be a shortcut that this made; a link, a folder or the like is someone else's.
+    const std::filesystem::path file = fileOf(link);
     std::error_code error;
-    std::filesystem::remove(fileOf(link), error);
+    const std::filesystem::file_status found = std::filesystem::symlink_status(file, error);
+    if (found.type() == std::filesystem::file_type::not_found)
+        return Failure();
+    if (!error && found.type() != std::filesystem::file_type::regular)
+        return file.string() + ": it is not a file, and is left as it is";
+    if (!error)
+        std::filesystem::remove(file, error);
     return error ? error.message() : Failure();
 }
 

@@ -10,7 +10,8 @@ namespace zingaroo::platform {
 std::filesystem::path applicationsFolder();
 
 /// Shortcuts as desktop entries: one for the game and one per link. No label, link or icon name can add a key or a
-/// command to an entry, or choose its file.
+/// command to an entry, or choose its file. Nothing is written through a symbolic link where an entry goes, nor put in
+/// the place of anything but a file; a link there is left as it is.
 class Shortcuts {
 public:
     /// The address that a shortcut opens, or nothing for the one that starts the game.
@@ -23,7 +24,7 @@ public:
 
     /// Takes http and https links only. Unless `iconName` is a plain name, the game's icon is used.
     Failure create(const Link& link, const std::string& label, const std::string& iconName) const;
-    /// Removing one that does not exist is no failure.
+    /// Removing one that does not exist is no failure. Only a file is removed.
     Failure remove(const Link& link) const;
 
 private:

@@ -2,8 +2,8 @@
 
 #include "runtime/data/json.h"
 
+#include <atomic>
 #include <optional>
-#include <utility>
 
 namespace zingaroo::platform {
 namespace {
@@ -29,13 +29,12 @@ public:
         // Written without indentation, so that a record that could be read can be written again at the same size.
         auto bytes = std::make_shared<const std::string>(writeJsonObject(data) + '\n');
         handed_ = data;
-        // Handed back with the result: whether the file was kept as it was before a repaired value was saved over it.
-        auto keptAside = std::make_shared<bool>(!std::exchange(repaired_, false));
-        queue_.run([this, bytes, keptAside] { return save(*bytes, *keptAside); },
-                   [this, values = data, keptAside](bool saved) { settle(values, *keptAside, saved); });
+        queue_.run(
+            this, [this, bytes] { return save(*bytes); }, [this, values = data](bool saved) { settle(values, saved); });
     }
 
-    void noteRepair() override { repaired_ = true; }
+    // Told to the saving itself, not to one save, which a newer one may take the place of before it runs.
+    void noteRepair() override { keepAsItWasFirst_ = true; }
 
 private:
     /// Why the file holds no record, if it exists and holds none. `values` gets the record that it holds.
@@ -60,12 +59,18 @@ private:
         data = saved_;
     }
 
-    /// A link that led to a record may have been turned to something else since, and only a record is saved over.
+    /// What is in the record's place may have been turned to something else since, and only a record is saved over.
     bool stillLeadsToARecord() {
-        if (std::error_code ignored; !fs::is_symlink(fs::symlink_status(file_, ignored)))
+        std::error_code ignored;
+        const fs::file_type found = fs::symlink_status(file_, ignored).type();
+        if (found == fs::file_type::regular || found == fs::file_type::not_found || found == fs::file_type::none)
             return true;
-        Values found;
-        const std::optional<std::string> reason = unreadable(found);
+        if (found != fs::file_type::symlink) {
+            report("is now what cannot be read (Not a regular file)");
+            return setAsideUnreadable();
+        }
+        Values values;
+        const std::optional<std::string> reason = unreadable(values);
         if (!reason)
             return true;
         report("now leads to what cannot be read (" + *reason + ")");
@@ -73,10 +78,13 @@ private:
     }
 
     /// On the queue's thread, which alone sees the file once the record is loaded.
-    bool save(const std::string& bytes, bool& keptAside) {
-        if ((unreadableInPlace_ && !setAsideUnreadable()) || !stillLeadsToARecord() ||
-            (!keptAside && !(keptAside = keepAsItWas())))
+    bool save(const std::string& bytes) {
+        if ((unreadableInPlace_ && !setAsideUnreadable()) || !stillLeadsToARecord())
             return false;
+        if (keepAsItWasFirst_.exchange(false) && !keepAsItWas()) {
+            keepAsItWasFirst_ = true;
+            return false;
+        }
         if (bytes.size() > largestFile) {
             report("cannot be saved: at " + std::to_string(bytes.size() >> 20) +
                    " MiB it could not be read back; the file keeps its last save");
@@ -90,12 +98,11 @@ private:
     }
 
     /// Back on the game's thread.
-    void settle(const Values& values, bool keptAside, bool saved) {
+    void settle(const Values& values, bool saved) {
         if (saved) {
             saved_ = values;
         } else {
             // Whatever failed is tried again at the next flush, unless a later one is already on its way.
-            repaired_ = repaired_ || !keptAside;
             if (handed_ == values)
                 handed_ = saved_;
         }
@@ -137,7 +144,8 @@ private:
     /// What is on the device, and what was last handed to the queue to be.
     Values saved_;
     Values handed_;
-    bool repaired_ = false;
+    /// Set on the game's thread and cleared on the queue's, by the save that keeps the file as it was.
+    std::atomic<bool> keepAsItWasFirst_ = false;
     /// Changed on the queue's thread.
     bool unreadableInPlace_ = false;
 };
@@ -145,7 +153,10 @@ private:
 } // namespace
 
 FileStore::FileStore(fs::path directory, Log& log, Durability durability, Saving saving)
-    : directory_(std::move(directory)), log_(log), durability_(durability), queue_(saving) {}
+    : directory_(std::move(directory)), log_(log), durability_(durability), queue_(saving) {
+    // What saves that were killed at their last step left behind.
+    removeLeftovers(directory_);
+}
 
 Record& FileStore::open(const std::string& name) {
     auto& record = records_[name];

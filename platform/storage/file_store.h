@@ -21,7 +21,8 @@ namespace zingaroo::platform {
 /// last save. All of this goes to the log, which saving behind writes to from its own thread.
 ///
 /// Saved behind, the flushes reach the files in the order that they were made, and the listener learns whether they
-/// did through the event loop. The store's end waits for every save.
+/// did through the event loop; a flush that still waits when a newer one of the same record is made is dropped, so
+/// that however slow the device, at most one save a record waits. The store's end waits for every save that is left.
 class FileStore final : public LocalStore {
 public:
     FileStore(std::filesystem::path directory, Log& log, Durability durability = Durability::Synced,

@@ -21,7 +21,7 @@ FileContent FolderDocuments::read(const std::string& path) {
 
 bool FolderDocuments::write(const std::string& path, std::string_view bytes) {
     std::string error = outsideFolder;
-    if (staysInside(path) && replaceFile(folder_ / path, bytes, &error))
+    if (staysInside(path) && replaceFile(folder_ / path, bytes, &error, Durability::Synced, AtLink::Refuse))
         return true;
     log_.write("documents: " + path + " cannot be written (" + error + ")");
     return false;

@@ -7,7 +7,9 @@
 
 namespace zingaroo::platform {
 
-/// Documents as files below one folder. A path that leads out of it is refused.
+/// Documents as files below one folder. A path that leads out of it is refused. The folder is the user's, so a document
+/// is never written through a symbolic link in its place, which is left as it is; links to folders on the way are
+/// followed.
 class FolderDocuments final : public Documents {
 public:
     FolderDocuments(std::filesystem::path folder, Log& log) : folder_(std::move(folder)), log_(log) {}

@@ -18,14 +18,17 @@ SaveQueue::~SaveQueue() {
     thread_.join();
 }
 
-void SaveQueue::run(std::function<bool()> save, std::function<void(bool saved)> settle) {
+void SaveQueue::run(const void* file, std::function<bool()> save, std::function<void(bool saved)> settle) {
     if (saving_ == Saving::Waited) {
         settle(save());
         return;
     }
     {
         const std::scoped_lock lock(mutex_);
-        jobs_.push_back({std::move(save), std::move(settle)});
+        // What the newer save writes holds all that the older one would have, and the older one's turn is not kept:
+        // were the newer written there, it would reach the device before saves that were given before it.
+        std::erase_if(jobs_, [file](const Job& waiting) { return waiting.file == file; });
+        jobs_.push_back({file, std::move(save), std::move(settle)});
     }
     changed_.notify_all();
 }

@@ -17,6 +17,10 @@ enum class Saving {
 
 /// Runs saves one after another in the order that they are given, and tells each one's result on the thread that
 /// made the queue. Behind, the results come through that thread's event loop, and its end waits for every save.
+///
+/// A save that still waits when a newer one of the same file is given is dropped, untold, and the newer one takes its
+/// turn at the back: so the queue holds at most one waiting save a file, however slow the device, and no save is ever
+/// written before one that was given earlier. A file's saves are written, and told, in the order that they were given.
 class SaveQueue {
 public:
     explicit SaveQueue(Saving saving);
@@ -24,13 +28,14 @@ public:
     SaveQueue& operator=(const SaveQueue&) = delete;
     ~SaveQueue();
 
-    /// Runs `save`, and then `settle` with what it gave.
-    void run(std::function<bool()> save, std::function<void(bool saved)> settle);
+    /// Runs `save` of `file`, and then `settle` with what it gave. `file` is only told apart from other files.
+    void run(const void* file, std::function<bool()> save, std::function<void(bool saved)> settle);
     /// Waits until every save given so far is done. The results that are still to be told come later.
     void finish();
 
 private:
     struct Job {
+        const void* file;
         std::function<bool()> save;
         std::function<void(bool)> settle;
     };

@@ -11,14 +11,21 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <random>
+#include <thread>
 
 namespace zingaroo::platform {
 namespace {
@@ -48,7 +55,7 @@ TEST_F(FileStoreTest, KeepsWhatWasFlushedAndNothingElse) {
     record.data.set("visited", true);
     record.data.set("shortcuts", Value::Nested{R"({"a":[1]})"});
     const Values flushed = record.data;
-    ASSERT_TRUE(replaceFile(folder.path / ".inventory.json.new", "left by a killed copy"));
+    ASSERT_TRUE(replaceFile(folder.path / ".inventory.json.new-0123456789abcdef", "left by a killed save"));
     record.flush();
     record.data.set("coins", 0);
 
@@ -168,24 +175,35 @@ TEST_F(FileStoreTest, WritesWhatItCanReadAgainAndRefusesTheRest) {
     EXPECT_THAT(folder.names(), ElementsAre("inventory.json"));
 }
 
-TEST_F(FileStoreTest, SavesWhateverAKilledSaveLeftBehind) {
-    const fs::path leftover = folder.path / ".inventory.json.new";
+TEST_F(FileStoreTest, SavesBesideWhatIsThereAndLeavesItAsItWas) {
+    // Among them the names of fresh files, the one that an earlier version gave and a killed save's.
+    const fs::path beside = folder.path / ".inventory.json.new";
+    const fs::path fresh = folder.path / ".inventory.json.new-0123456789abcdef";
     const std::function<void()> leftovers[] = {
-        [&] { fs::create_directories(leftover); },
-        [&] { ASSERT_TRUE(replaceFile(leftover / "inside/file", "bytes")); },
-        [&] { fs::create_symlink(folder.path / "nowhere", leftover); },
-        [&] { ASSERT_EQ(::mkfifo(leftover.c_str(), 0600), 0); },
-        [&] { ASSERT_TRUE(replaceFile(leftover, "bytes")); },
+        [&] { fs::create_directories(beside); },
+        [&] { ASSERT_TRUE(replaceFile(beside / "inside/file", "bytes")); },
+        [&] { fs::create_symlink(folder.path / "nowhere", beside); },
+        [&] { ASSERT_EQ(::mkfifo(beside.c_str(), 0600), 0); },
+        [&] { ASSERT_TRUE(replaceFile(beside, "bytes")); },
+        [&] { fs::create_directories(fresh); },
+        [&] { fs::create_symlink(folder.path / "nowhere", fresh); },
     };
     Record& record = store.open("inventory");
     for (int coins = 0; const auto& leave : leftovers) {
         leave();
+        const auto asItWas = harness::fileTree(folder.path);
         record.data.set("coins", ++coins);
         record.flush();
         EXPECT_EQ(afterRestart()["coins"], Value(coins));
-        EXPECT_THAT(folder.names(), Contains("inventory.json").Times(1));
-        EXPECT_LE(folder.names().size(), 2) << "a save left something of its own";
-        fs::remove_all(leftover);
+        auto after = harness::fileTree(folder.path);
+        EXPECT_EQ(after.erase("inventory.json"), 1);
+        EXPECT_EQ(after, [&asItWas] {
+            auto before = asItWas;
+            before.erase("inventory.json");
+            return before;
+        }());
+        fs::remove_all(beside);
+        fs::remove_all(fresh);
     }
     EXPECT_THAT(log.lines, IsEmpty());
 }
@@ -195,9 +213,14 @@ TEST_F(FileStoreTest, SavesARecordThatIsALinkToItsTargetWhileItLeadsToOne) {
     const fs::path elsewhere = folder.path / "elsewhere";
     ASSERT_TRUE(replaceFile(elsewhere / "kept.json", R"({"coins": 7})"));
     ASSERT_TRUE(replaceFile(elsewhere / "notes.txt", "buy milk\n"));
+    // Named as the fresh file of a save once was, and the player's own.
+    ASSERT_TRUE(replaceFile(elsewhere / ".kept.json.new", "mine\n"));
+    fs::permissions(elsewhere / "kept.json", fs::perms::owner_read | fs::perms::owner_write);
     fs::create_directories(data);
     const fs::path link = FileStore::fileOf(data, "inventory");
     fs::create_symlink("../elsewhere/kept.json", link);
+    auto others = harness::fileTree(elsewhere);
+    others.erase("kept.json");
     FileStore linkedStore(data, log);
     Record& record = linkedStore.open("inventory");
     EXPECT_EQ(record.data["coins"], Value(7));
@@ -206,8 +229,11 @@ TEST_F(FileStoreTest, SavesARecordThatIsALinkToItsTargetWhileItLeadsToOne) {
     record.flush();
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(readJsonObject(readFile(elsewhere / "kept.json").text).value()["coins"], Value(8));
+    EXPECT_EQ(fs::status(elsewhere / "kept.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(readFile(data / "inventory.json.unreadable-1").text, R"({"coins": 7})") << "kept beside the link";
-    EXPECT_THAT(harness::fileTree(elsewhere), testing::SizeIs(2)) << "nothing new out there";
+    auto after = harness::fileTree(elsewhere);
+    EXPECT_EQ(after.erase("kept.json"), 1);
+    EXPECT_EQ(after, others) << "nothing else out there was made, changed or taken away";
 
     // Turned to what holds no record while the game runs.
     fs::remove(link);
@@ -220,6 +246,23 @@ TEST_F(FileStoreTest, SavesARecordThatIsALinkToItsTargetWhileItLeadsToOne) {
     EXPECT_EQ(fs::read_symlink(data / "inventory.json.unreadable-2", noLink), "../elsewhere/notes.txt");
     EXPECT_FALSE(fs::is_symlink(link));
     EXPECT_EQ(FileStore(data, log).open("inventory").data["coins"], Value(9));
+}
+
+TEST_F(FileStoreTest, SetsAsideWhatTakesTheRecordsPlaceWhileTheGameRuns) {
+    const std::pair<const char*, std::function<void()>> kinds[] = {
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a folder", [&] { fs::create_directories(file / "inside"); }},
+    };
+    Record& record = store.open("inventory");
+    for (int coins = 1; const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        fs::remove(file);
+        make();
+        record.data.set("coins", ++coins);
+        record.flush();
+        EXPECT_EQ(afterRestart()["coins"], Value(coins));
+        EXPECT_THAT(log.lines, Contains(HasSubstr("is now what cannot be read (Not a regular file)")));
+    }
 }
 
 TEST_F(FileStoreTest, SetsAsideALinkToWhatHoldsNoRecordAndLeavesWhatItLeadsToAsItWas) {
@@ -390,6 +433,101 @@ TEST_F(SavedBehindTest, AFailureIsToldThroughTheEventLoopAndTheNextFlushTriesAga
     EXPECT_EQ(afterRestart()["coins"], Value(1));
 }
 
+/// Holds the saving thread in its first save, until let go, so that the saves after it wait.
+class HeldSaves {
+public:
+    std::function<bool()> holding(std::function<bool()> save) {
+        return [this, save = std::move(save)] {
+            std::unique_lock lock(mutex_);
+            held_ = true;
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return letGo_; });
+            lock.unlock();
+            return save();
+        };
+    }
+    void awaitHeld() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return held_; });
+    }
+    void letGo() {
+        const std::scoped_lock lock(mutex_);
+        letGo_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool held_ = false;
+    bool letGo_ = false;
+};
+
+TEST_F(SavedBehindTest, SavesAreWrittenInTheirOrderAndANewerOneOfAFileDropsTheOneThatWaits) {
+    SaveQueue queue(Saving::Behind);
+    HeldSaves held;
+    std::mutex mutex;
+    std::vector<std::string> written;
+    std::vector<std::string> told;
+    const int fileA = 0, fileB = 0, fileC = 0;
+    const auto give = [&](const int& file, const std::string& save, bool hold = false) {
+        std::function<bool()> write = [&, save] {
+            const std::scoped_lock lock(mutex);
+            written.push_back(save);
+            return true;
+        };
+        queue.run(&file, hold ? held.holding(std::move(write)) : std::move(write),
+                  [&told, save](bool) { told.push_back(save); });
+    };
+    give(fileA, "a1", true);
+    held.awaitHeld();
+    give(fileB, "b1");
+    give(fileC, "c1");
+    give(fileB, "b2");
+    give(fileA, "a2");
+    give(fileB, "b3");
+    held.letGo();
+    queue.finish();
+    QCoreApplication::processEvents();
+    EXPECT_THAT(written, ElementsAre("a1", "c1", "a2", "b3"));
+    EXPECT_THAT(told, ElementsAre("a1", "c1", "a2", "b3"));
+}
+
+TEST_F(SavedBehindTest, ARepairedValueIsKeptAsItWasThoughTheSaveThatWasToKeepItIsDropped) {
+    const std::string asStored = R"({"coins": 9007199254740994})";
+    ASSERT_TRUE(replaceFile(FileStore::fileOf(folder.path, "inventory"), asStored));
+    ASSERT_TRUE(replaceFile(FileStore::fileOf(folder.path, "other"), R"({"a": 1})"));
+    // The other record's save tells the log from the saving thread, which this log holds there until let go.
+    struct HoldingLog final : Log {
+        void write(std::string_view line) override {
+            lines.emplace_back(line);
+            if (std::this_thread::get_id() != game)
+                held.holding([] { return true; })();
+        }
+        std::thread::id game = std::this_thread::get_id();
+        HeldSaves held;
+        std::vector<std::string> lines;
+    } holdingLog;
+    {
+        FileStore store(folder.path, holdingLog, Durability::Synced, Saving::Behind);
+        Record& other = store.open("other");
+        other.noteRepair();
+        other.data.set("a", 2);
+        other.flush();
+        holdingLog.held.awaitHeld();
+
+        Record& record = store.open("inventory");
+        record.noteRepair();
+        record.data.set("coins", 500);
+        record.flush();
+        record.data.set("coins", 501);
+        record.flush();
+        holdingLog.held.letGo();
+    }
+    EXPECT_EQ(readFile(folder.path / "inventory.json.unreadable-1").text, asStored);
+    EXPECT_EQ(afterRestart()["coins"], Value(501));
+}
+
 TEST(InstanceLock, AdmitsOneCopyAtATimeAndEndsWithAKilledOne) {
     const ScratchFolder folder;
     const fs::path data = folder.path / "zingaroo";
@@ -473,27 +611,143 @@ TEST(FolderDocuments, TellsMissingFromUnreadableAndStaysInItsFolder) {
     EXPECT_THAT(folder.names(), ElementsAre("Documents"));
 }
 
-TEST(FolderDocuments, WritesThroughALinkOnlyToAFile) {
+TEST(FolderDocuments, WritesThroughNoLinkAndOverNothingButAFile) {
     const ScratchFolder folder;
     RecordingLog log;
     const fs::path outside = folder.path / "outside";
-    const fs::path link = folder.path / "Documents/maker/prefs.xml";
+    const fs::path maker = folder.path / "Documents/maker";
+    const fs::path place = maker / "prefs.xml";
     ASSERT_TRUE(replaceFile(outside / "prefs.xml", "<old/>"));
     fs::create_directories(outside / "photos");
-    fs::create_directories(link.parent_path());
-    fs::create_symlink(outside / "prefs.xml", link);
+    ASSERT_EQ(::mkfifo((outside / "pipe").c_str(), 0600), 0);
+    constexpr const char* linkInPlace = "A symbolic link is in its place, and is left as it is";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::string reason;
+    } cases[] = {
+        {"a link to a file", [&] { fs::create_symlink(outside / "prefs.xml", place); }, linkInPlace},
+        {"a link to a folder", [&] { fs::create_symlink(outside / "photos", place); }, linkInPlace},
+        {"a link to a pipe", [&] { fs::create_symlink(outside / "pipe", place); }, linkInPlace},
+        {"a link to a new name in a folder that is there", [&] { fs::create_symlink(outside / "new.xml", place); },
+         linkInPlace},
+        {"a link to a name in no folder", [&] { fs::create_symlink(outside / "gone/prefs.xml", place); }, linkInPlace},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(place.c_str(), 0600), 0); }, "Not a regular file"},
+        {"a folder", [&] { fs::create_directories(place / "inside"); }, "Not a regular file"},
+        {"its folder a link to nothing",
+         [&] {
+             fs::remove(maker);
+             fs::create_symlink(outside / "gone", maker);
+         },
+         "File exists"},
+    };
     FolderDocuments documents(folder.path / "Documents", log);
-    EXPECT_TRUE(documents.write("maker/prefs.xml", "<new/>"));
-    EXPECT_EQ(readFile(outside / "prefs.xml").text, "<new/>");
+    for (const auto& [what, make, reason] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(maker);
+        fs::create_directories(maker);
+        make();
+        const auto asItWas = harness::fileTree(folder.path);
+        log.lines.clear();
+        EXPECT_FALSE(documents.write("maker/prefs.xml", "<new/>"));
+        EXPECT_EQ(harness::fileTree(folder.path), asItWas);
+        EXPECT_THAT(log.lines, ElementsAre("documents: maker/prefs.xml cannot be written (" + reason + ")"));
+    }
 
+    // A link to a folder on the way is the user's choice of where the folder lies.
+    fs::remove_all(maker);
+    fs::create_directories(outside / "shelf");
+    fs::create_symlink(outside / "shelf", maker);
+    EXPECT_TRUE(documents.write("maker/prefs.xml", "<new/>"));
+    EXPECT_EQ(readFile(outside / "shelf/prefs.xml").text, "<new/>");
+    EXPECT_TRUE(fs::is_symlink(maker));
+}
+
+TEST(ReplaceFile, SavesThroughALinkOnlyOverARegularFileThatIsThere) {
+    const ScratchFolder folder;
+    const fs::path outside = folder.path / "outside";
+    const fs::path link = folder.path / "data/inventory.json";
+    fs::create_directories(outside / "photos");
+    fs::create_directories(link.parent_path());
+    ASSERT_TRUE(replaceFile(outside / "kept.json", R"({"coins": 7})"));
+    ASSERT_EQ(::mkfifo((outside / "pipe").c_str(), 0600), 0);
+    // A copy of the null device. Only root may make one, and for others this is a link to nothing.
+    ::mknod((outside / "null").c_str(), S_IFCHR | 0666, makedev(1, 3));
+    fs::create_symlink("pipe", outside / "to-pipe");
+    const std::pair<const char*, fs::path> targets[] = {
+        {"a folder", outside / "photos"},
+        {"a new name in a folder that is there", outside / "new.json"},
+        {"a name in no folder", outside / "gone/new.json"},
+        {"a pipe", outside / "pipe"},
+        {"a device", outside / "null"},
+        {"a link to a pipe", outside / "to-pipe"},
+    };
     const auto asItWas = harness::fileTree(outside);
-    for (const fs::path& target : {outside / "photos", outside / "gone/prefs.xml"}) {
+    for (const auto& [kind, target] : targets) {
         fs::remove(link);
         fs::create_symlink(target, link);
-        EXPECT_EQ(documents.read("maker/prefs.xml").status, FileContent::Status::Failed) << target;
-        EXPECT_FALSE(documents.write("maker/prefs.xml", "<new/>")) << target;
+        std::string error;
+        EXPECT_FALSE(replaceFile(link, R"({"coins": 8})", &error)) << kind;
+        EXPECT_EQ(error, "Not a link to a regular file") << kind;
+        EXPECT_EQ(harness::fileTree(outside), asItWas) << kind;
+        EXPECT_EQ(fs::read_symlink(link), target) << kind;
     }
-    EXPECT_EQ(harness::fileTree(outside), asItWas);
+}
+
+TEST(ReplaceFile, PutsNothingInThePlaceOfAPipeOrADeviceThatComesThereWhileItSaves) {
+    const std::pair<const char*, std::function<int(const fs::path&)>> kinds[] = {
+        {"a pipe", [](const fs::path& path) { return ::mkfifo(path.c_str(), 0600); }},
+        {"a device", [](const fs::path& path) { return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)); }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        const ScratchFolder folder;
+        const fs::path outside = folder.path / "outside";
+        const fs::path target = outside / "rec.json";
+        const fs::path other = outside / "other";
+        const fs::path link = folder.path / "inventory.json";
+        ASSERT_TRUE(replaceFile(target, R"({"coins": 7})"));
+        if (make(other) != 0) {
+            EXPECT_EQ(kind, std::string("a device")) << "only root may make one";
+            continue;
+        }
+        fs::create_symlink(target, link);
+        struct stat made = {};
+        ::lstat(other.c_str(), &made);
+
+        // Swaps the record and the other as fast as it can, each change one step, at moments that do not keep step
+        // with the saves.
+        std::atomic<bool> saving = true;
+        std::atomic<int> swaps = 0;
+        std::thread swapper([&] {
+            std::minstd_rand random(1);
+            while (saving && ::renameat2(AT_FDCWD, target.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE) == 0) {
+                ++swaps;
+                for (int pause = std::uniform_int_distribution(0, 3)(random); pause > 0; --pause)
+                    std::this_thread::yield();
+            }
+        });
+        int saved = 0;
+        constexpr int saves = 3000;
+        for (int save = 0; save < saves; ++save)
+            saved += replaceFile(link, R"({"coins": 8})", nullptr, Durability::Unsynced) ? 1 : 0;
+        saving = false;
+        swapper.join();
+        if (swaps == 0)
+            GTEST_SKIP() << "the file system cannot exchange two names";
+
+        EXPECT_LT(saved, saves) << "no save met the other";
+        int found = 0;
+        for (const auto& entry : fs::directory_iterator(outside)) {
+            struct stat facts = {};
+            ::lstat(entry.path().c_str(), &facts);
+            if (facts.st_ino == made.st_ino && facts.st_mode == made.st_mode && facts.st_rdev == made.st_rdev)
+                ++found;
+            else
+                EXPECT_TRUE(S_ISREG(facts.st_mode)) << entry.path();
+        }
+        EXPECT_EQ(found, 1) << "the one that was made is still there, as it was";
+    }
 }
 
 } // namespace

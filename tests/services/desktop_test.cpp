@@ -2,11 +2,14 @@
 #include "platform/desktop/desktop_extension.h"
 #include "platform/desktop/keychain_credentials.h"
 #include "platform/storage/atomic_file.h"
+#include "tests/harness/file_tree.h"
 #include "tests/services/fakes.h"
 #include "tests/services/sandbox.h"
 
 #include <QImage>
 #include <gmock/gmock.h>
+
+#include <sys/stat.h>
 
 namespace zingaroo::services_test {
 namespace {
@@ -104,6 +107,39 @@ TEST_F(Desktop, AShortcutThatCannotBeMadeIsAnErrorStatus) {
     replaceFile(applications, "a file in the folder's place");
     native->createShortcut(1, "Zingaroo", "", "");
     EXPECT_EQ(statuses, std::vector<std::string>(5, "error"));
+}
+
+TEST_F(Desktop, NoShortcutIsWrittenThroughALinkNorOverAnythingButAFile) {
+    const std::filesystem::path outside = folder.path() / "outside";
+    const std::filesystem::path entry = applications / "zingaroo-shortcut.desktop";
+    ASSERT_TRUE(replaceFile(outside / "notes", "mine\n"));
+    std::filesystem::create_directories(outside / "folder");
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a link to a file of the user's", [&] { std::filesystem::create_symlink(outside / "notes", entry); }},
+        {"a link to a new name", [&] { std::filesystem::create_symlink(outside / "new.desktop", entry); }},
+        {"a link to a name in no folder", [&] { std::filesystem::create_symlink(outside / "gone/a.desktop", entry); }},
+        {"a link to a folder", [&] { std::filesystem::create_symlink(outside / "folder", entry); }},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(entry.c_str(), 0600), 0); }},
+        {"a folder", [&] { std::filesystem::create_directories(entry / "inside"); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(applications);
+        std::filesystem::create_directories(applications);
+        make();
+        const auto asItWas = harness::fileTree(folder.path());
+        statuses.clear();
+        native->createShortcut(1, "Zingaroo", "", "");
+        native->deleteShortcut(1, "");
+        EXPECT_EQ(harness::fileTree(folder.path()), asItWas);
+        EXPECT_THAT(statuses, ElementsAre("error", "error"));
+    }
+
+    // A link to a folder on the way is where the user keeps the folder.
+    std::filesystem::remove_all(applications);
+    std::filesystem::create_symlink(outside / "folder", applications);
+    native->createShortcut(1, "Zingaroo", "", "");
+    EXPECT_TRUE(readFile(outside / "folder/zingaroo-shortcut.desktop").text.starts_with("[Desktop Entry]\n"));
 }
 
 TEST_F(Desktop, SharingAddsNoFieldsAndOpensNothingButPictures) {

@@ -120,9 +120,18 @@ TEST(KilledWhileSaving, TheStoreHoldsTheSaveBeforeOrTheSaveAfterAndNothingElse) 
         ++landed[found == told ? "found the last save told of" : "found a save not yet told of"];
         saved = found;
 
+        // The next start takes away what a kill at the last step left, and that holds a save whole.
+        int leftovers = 0;
         for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
             const std::string name = entry.path().filename();
-            ASSERT_TRUE(name == "inventory.json" || name == ".inventory.json.new") << name << " was left";
+            if (name == "inventory.json")
+                continue;
+            ASSERT_TRUE(name.starts_with(".inventory.json.new-") && name.size() == 36) << name << " was left";
+            const std::optional<Values> left = readJsonObject(platform::readFile(entry.path()).text);
+            ASSERT_TRUE(left) << name << " holds no save";
+            ASSERT_EQ((*left)["proof"].text(), proofOf((*left)["credits"].wholeNumber().value_or(-2))) << name;
+            ++landed["left a hidden file"];
+            ASSERT_EQ(++leftovers, 1);
         }
     }
 
