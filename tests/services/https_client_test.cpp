@@ -118,6 +118,13 @@ TEST(HttpsClient, ABadReplyIsAFailureAndTheFormIsNotSentAgain) {
     EXPECT_EQ(std::ssize(post(client, server.url()).body.value()), largest.size());
 }
 
+/// The address sanitizer holds freed memory back for a while, so that what the process holds tells nothing then.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool memoryGoesBack = false;
+#else
+constexpr bool memoryGoesBack = true;
+#endif
+
 /// The memory of this process that is in use.
 std::int64_t residentBytes() {
     std::ifstream statm("/proc/self/statm");
@@ -151,7 +158,9 @@ TEST(HttpsClient, AReplyWhoseHeadHasNoEndFailsAtOnceHoweverManyThereAre) {
     ASSERT_TRUE(waitUntil([&] { return results.size() == 4; }, 5s));
     for (const HttpResult& result : results)
         EXPECT_EQ(result.failure, "the reply's head is too large");
-    EXPECT_LT(residentBytes(), before + 16 * (1 << 20));
+    if (memoryGoesBack) {
+        EXPECT_LT(residentBytes(), before + 16 * (1 << 20));
+    }
 }
 
 TEST(HttpsClient, ReadsABodyByItsLengthInChunksOrToTheClose) {

@@ -116,6 +116,13 @@ protected:
     Shape* moving = nullptr;
 };
 
+/// The address sanitizer holds freed memory back for a while, so that what the process holds tells nothing then.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool memoryGoesBack = false;
+#else
+constexpr bool memoryGoesBack = true;
+#endif
+
 /// The memory of this process that is in use, shared or not.
 std::int64_t residentBytes() {
     std::ifstream statm("/proc/self/statm");
@@ -178,7 +185,9 @@ TEST_F(WindowPixelsTest, AWindowTooLargeToPaintShowsThePictureOfTheLastSizeAndAS
     resize({400, 300});
     view.present();
     expectShown("back from a large size");
-    EXPECT_LT(residentBytes(), before + 24 * megabyte);
+    if (memoryGoesBack) {
+        EXPECT_LT(residentBytes(), before + 24 * megabyte);
+    }
     EXPECT_EQ(sharedBytes(), pixels);
     EXPECT_EQ(log.text, "");
 
@@ -190,7 +199,9 @@ TEST_F(WindowPixelsTest, AWindowTooLargeToPaintShowsThePictureOfTheLastSizeAndAS
     view.present();
     expectShown("at the largest", {400, 300});
     EXPECT_EQ(view.pictureSize(), QSize(400, 300)) << "where touches are taken";
-    EXPECT_LT(residentBytes(), before + 24 * megabyte);
+    if (memoryGoesBack) {
+        EXPECT_LT(residentBytes(), before + 24 * megabyte);
+    }
     EXPECT_EQ(sharedBytes(), pixels);
     EXPECT_EQ(log.text, "window: 8200 x 8200 is more than any screen has; the picture stays at 400 x 300\n");
 
