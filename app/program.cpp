@@ -30,7 +30,7 @@ Program::Program(const Options& options, BuildSettings settings, const std::file
     : settings_(std::move(settings)), random_(platform::systemSeededRandom()),
       store_(dataFolder, log_, platform::Durability::Synced, platform::Saving::Behind),
       server_(options, Installation().program.parent_path() / "zingaroo-server", dataFolder / "server", log_),
-      audio_(Installation().sounds, log_, endAtExitOnceSoundStarts), stage_(audio_), application_(stage_),
+      audio_(Installation().sounds, log_, endAtExitOnceSoundStarts), stage_(audio_), application_(stage_, log_),
       services_(device_, application_, dataFolder), callPlace_(dataFolder) {
     settings_.serverUrl = server_.url();
     settings_.accountOwner = server_.accountOwner();

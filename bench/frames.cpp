@@ -2,6 +2,7 @@
 // screen. The figure that counts is the real time: the CPU column leaves out the threads that rasterise and paint.
 
 #include "engine/themes.h"
+#include "platform/system/stderr_log.h"
 #include "platform/window/stage_view.h"
 #include "tests/harness/player.h"
 
@@ -85,7 +86,8 @@ public:
 
 private:
     QWindow window_;
-    platform::StageView view_{stage(), window_};
+    platform::StderrLog log_;
+    platform::StageView view_{stage(), window_, log_};
 };
 
 /// Times rounds of `frames` frames. Untimed are `prepare` before each round and a first round, which rasterises what

@@ -10,8 +10,6 @@
 #include <filesystem>
 #include <mutex>
 
-class QNetworkAccessManager;
-
 namespace zingaroo::platform {
 
 inline constexpr std::chrono::seconds defaultTimeLimit{15};
@@ -19,11 +17,14 @@ inline constexpr std::chrono::seconds defaultTimeLimit{15};
 struct HttpsRequest {
     std::string url;
     std::optional<QByteArray> form; ///< Encoded. With it the request is a POST, without it a GET.
-    qint64 largestReply = 0;        ///< In bytes.
+    qint64 largestReply = 0;        ///< Of the body, in bytes.
     std::chrono::milliseconds timeLimit = defaultTimeLimit;
 };
 
-/// Carries requests over verified TLS. It works on a thread of its own, since looking up the system's proxy can block.
+/// Carries requests over verified TLS, one a connection. It works on a thread of its own, since looking up the system's
+/// proxy can block. It reads the replies itself, since Qt's own client reads a reply's head without end: the heads of
+/// all replies under way may take 64 KiB together, and past that the one being read fails at once, as a reply whose
+/// body is too large does.
 class HttpsTransport {
 public:
     /// Trusts just the certificates of that PEM file, or the system's if the path is empty.
@@ -51,7 +52,8 @@ private:
     void start(const HttpsRequest& request, const Http::Completion& answer);
 
     QSslConfiguration tls_;
-    QNetworkAccessManager* manager_ = nullptr; ///< The worker's.
+    /// The bytes of the heads of replies being read, on the worker.
+    qint64 headBytes_ = 0;
     Answers<HttpResult> answers_;
     std::shared_ptr<Unanswered> unanswered_ = std::make_shared<Unanswered>();
     Worker worker_;

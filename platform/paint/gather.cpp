@@ -43,10 +43,7 @@ Raster renderDrawing(const Drawing& drawing, QSizeF scale) {
     const QTransform toPixels = QTransform::fromScale(scale.width(), scale.height());
     const QRect area = pixelsOf(toPixels.mapRect(toQt(drawing.bounds)));
     const QRect bordered = area + Piece::border;
-    QImage image(bordered.size(), QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return {};
-
+    QImage image = freshImage(bordered.size());
     const Surface surface(image, bordered.topLeft());
     const qint64 slices = std::clamp<qint64>(pixelCount(area) / leastSlicePixels, 1, mostSlices);
     const auto topOf = [&](qint64 slice) {

@@ -1,6 +1,7 @@
 #include "platform/paint/raster.h"
 
 #include <algorithm>
+#include <new>
 #include <span>
 
 namespace zingaroo::platform {
@@ -37,9 +38,7 @@ Piece::Row survey(std::span<const QRgb> pixels) {
 }
 
 QImage borderedCopy(const QImage& image, const QRect& part) {
-    QImage copy(part.size().grownBy(Piece::border), image.format());
-    if (copy.isNull())
-        return copy;
+    QImage copy = freshImage(part.size().grownBy(Piece::border), image.format());
     copy.fill(Qt::transparent);
     for (int y = 0; y < part.height(); ++y) {
         std::ranges::copy(rowOf(image, part.top() + y, part.left(), part.width()),
@@ -88,12 +87,17 @@ void Raster::add(const QImage& image, QPoint at, const QRect& area) {
         pieces.emplace_back(image, at, ink);
     } else {
         QImage copy = borderedCopy(image, ink);
-        if (copy.isNull())
-            return;
         pieces.emplace_back(std::move(copy), at + bordered.topLeft(), ink.translated(-bordered.topLeft()));
     }
     bounds |= pieces.back().rect();
     bytes += pieces.back().bytes();
+}
+
+QImage freshImage(QSize size, QImage::Format format) {
+    QImage image(size, format);
+    if (image.isNull() && !size.isEmpty())
+        throw std::bad_alloc();
+    return image;
 }
 
 QRect inkIn(const QImage& image, const QRect& area) {

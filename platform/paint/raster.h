@@ -61,6 +61,10 @@ inline qint64 pixelCount(const QRect& rect) {
     return qint64{rect.width()} * rect.height();
 }
 
+/// A new image of that size, not yet painted. Throws `std::bad_alloc` when there is no memory for it, so that the
+/// picture that wanted it is given up rather than shown without that art.
+QImage freshImage(QSize size, QImage::Format format = QImage::Format_ARGB32_Premultiplied);
+
 /// The smallest part of `area` that holds every pixel of it that is not fully transparent.
 QRect inkIn(const QImage& image, const QRect& area);
 

@@ -43,6 +43,8 @@ struct RasterCache::Ahead {
     std::vector<Key> underWay;
     std::vector<Made> made;
     std::size_t threads = 0;
+    /// How often the cache has been cleared.
+    std::uint64_t clearings = 0;
     bool wanted = true;
 
     /// Makes what waits, one at a time, until nothing does or it is no longer wanted.
@@ -52,6 +54,7 @@ struct RasterCache::Ahead {
             auto [order, use] = std::move(ahead->waiting.front());
             ahead->waiting.pop_front();
             ahead->underWay.push_back(order.key);
+            const std::uint64_t clearings = ahead->clearings;
             lock.unlock();
             std::optional<Made> made;
             try {
@@ -64,7 +67,8 @@ struct RasterCache::Ahead {
             }
             lock.lock();
             std::erase(ahead->underWay, order.key);
-            if (made)
+            // What was begun before the cache was cleared is for a picture that is gone, perhaps a much larger one.
+            if (made && clearings == ahead->clearings)
                 ahead->made.push_back(std::move(*made));
             ahead->done.notify_all();
         }
@@ -281,10 +285,12 @@ void RasterCache::sweep(qsizetype spareBytes) {
 void RasterCache::clear() {
     entries_.clear();
     orderedAhead_.clear();
+    orders_.clear();
     if (ahead_) {
         const std::scoped_lock lock(ahead_->mutex);
         ahead_->waiting.clear();
         ahead_->made.clear();
+        ++ahead_->clearings;
     }
 }
 

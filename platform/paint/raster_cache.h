@@ -83,6 +83,8 @@ public:
     /// unseen first where that is alike. The art of a screen that took long to make is then still there when the
     /// player comes back to it, though many large and simple rasters came between.
     void sweep(qsizetype spareBytes);
+    /// Lets go of every raster, such as those of a picture of another size, and of all that is on order. What is
+    /// being made ahead meanwhile is not kept.
     void clear();
 
 private:

@@ -27,9 +27,7 @@ Flattened::Flattened(std::span<const Sprite> sprites) {
         area |= sprite.area;
     area += Piece::border;
     at = area.topLeft();
-    image = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return;
+    image = freshImage(area.size());
     image.fill(Qt::transparent);
     for (const Sprite& sprite : sprites)
         sprite.draw(Surface(image, at), area);

@@ -161,7 +161,7 @@ Raster render(const TextField& field, const QFont& font, const Layout& layout, L
     if (letters.isEmpty() || area.isEmpty())
         return {};
 
-    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage image = freshImage(area.size());
     image.fill(Qt::transparent);
     const QTransform toPixels = toField * toScreen * QTransform::fromTranslate(-area.x(), -area.y());
     if (lettering != Lettering::Face && (style.outlineWidth > 0 || style.depth > 0))

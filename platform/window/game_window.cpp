@@ -24,8 +24,9 @@ QRect windowedGeometry(const QRect& desktop) {
 
 } // namespace
 
-GameWindow::GameWindow(Stage& stage, WindowListener& listener)
-    : stage_(stage), listener_(listener), view_(stage, *this), pointer_(stage, *this),
+GameWindow::GameWindow(Stage& stage, WindowListener& listener, Log& log)
+    : stage_(stage), listener_(listener), view_(stage, *this, log),
+      pointer_(stage, *this, [this] { return view_.pictureSize(); }),
       text_(stage, *this, [this] { return listener_.gameHasKeyboard(); }),
       pacer_([this](double seconds) { runFrame(seconds); }) {
     keys_.onDown = [this](int code) { listener_.keyDown(code); };

@@ -31,7 +31,7 @@ class GameWindow final : public QWindow {
 public:
     enum class Mode { FullScreen, Windowed };
 
-    GameWindow(Stage& stage, WindowListener& listener);
+    GameWindow(Stage& stage, WindowListener& listener, Log& log);
 
     void open(Mode mode);
     void setFrameRate(int framesPerSecond) { pacer_.setRate(framesPerSecond); }

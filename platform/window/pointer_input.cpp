@@ -69,7 +69,8 @@ bool PointerInput::handleTouch(const QTouchEvent& event) {
 }
 
 Point PointerInput::onStage(QPointF position) const {
-    return {position.x() * Stage::width / window_.width(), position.y() * Stage::height / window_.height()};
+    const QSize picture = pictureSize_();
+    return {position.x() * Stage::width / picture.width(), position.y() * Stage::height / picture.height()};
 }
 
 } // namespace zingaroo::platform

@@ -5,12 +5,16 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+#include <functional>
+
 namespace zingaroo::platform {
 
 /// Turns the left mouse button and the first finger on a window into the stage's one touch.
 class PointerInput {
 public:
-    PointerInput(Stage& stage, QWindow& window) : stage_(stage), window_(window) {}
+    /// The stage is shown over `pictureSize` of the window, from its top left.
+    PointerInput(Stage& stage, QWindow& window, std::function<QSize()> pictureSize)
+        : stage_(stage), window_(window), pictureSize_(std::move(pictureSize)) {}
 
     /// Whether the event was part of a touch.
     bool handle(const QEvent& event);
@@ -26,6 +30,7 @@ private:
 
     Stage& stage_;
     QWindow& window_;
+    std::function<QSize()> pictureSize_;
     std::optional<Point> mouse_;
     std::optional<int> finger_;
 };

@@ -12,6 +12,7 @@
 #include <bit>
 #include <cstdlib>
 #include <limits>
+#include <new>
 #include <optional>
 
 namespace zingaroo::platform {
@@ -114,33 +115,33 @@ QImage* SharedPixels::beginPaint(QSize size) {
 }
 
 bool SharedPixels::share(QSize size) {
-    unshare();
     constexpr int largest = std::numeric_limits<std::int16_t>::max();
     if (size.isEmpty() || size.width() > largest || size.height() > largest)
         return false;
     const std::size_t bytes = std::size_t{4} * size.width() * size.height();
     const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
     if (id == -1)
-        return false;
+        throw std::bad_alloc();
     void* memory = shmat(id, nullptr, 0);
-    bool shared = memory != reinterpret_cast<void*>(-1);
-    if (shared) {
-        segment_ = xcb_generate_id(connection_);
-        // A server on another machine, or one that may not read this user's memory, refuses it here.
-        xcb_generic_error_t* error =
-            xcb_request_check(connection_, xcb_shm_attach_checked(connection_, segment_, id, 1));
-        shared = error == nullptr && !xcb_connection_has_error(connection_);
-        std::free(error);
-        if (!shared)
-            shmdt(memory);
+    if (memory == reinterpret_cast<void*>(-1)) {
+        shmctl(id, IPC_RMID, nullptr);
+        throw std::bad_alloc();
     }
+    const std::uint32_t segment = xcb_generate_id(connection_);
+    // A server on another machine, or one that may not read this user's memory, refuses it here.
+    xcb_generic_error_t* error = xcb_request_check(connection_, xcb_shm_attach_checked(connection_, segment, id, 1));
+    const bool shared = error == nullptr && !xcb_connection_has_error(connection_);
+    std::free(error);
     // The memory goes once both sides let go of it, however the game ends.
     shmctl(id, IPC_RMID, nullptr);
     if (!shared) {
-        segment_ = 0;
+        shmdt(memory);
         return false;
     }
+    // The pixels of the size before go only now that those of this one are had.
+    unshare();
     memory_ = memory;
+    segment_ = segment;
     image_ = QImage(static_cast<uchar*>(memory_), size.width(), size.height(), size.width() * 4, QImage::Format_RGB32);
     return true;
 }

@@ -25,7 +25,8 @@ public:
     SharedPixels& operator=(const SharedPixels&) = delete;
 
     /// The pixels at `size`, once the server is done with those sent before. What was painted on them last stays,
-    /// but a new size brings new pixels. Null when the memory for them cannot be had or shared.
+    /// but a new size brings new pixels. Null when the server does not take them. Throws `std::bad_alloc` when there
+    /// is no memory for them, and keeps those of the size before.
     QImage* beginPaint(QSize size);
     /// Shows those parts of the pixels, which must lie within them.
     void send(const QRegion& region);

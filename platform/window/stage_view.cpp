@@ -2,6 +2,14 @@
 
 #include <QPainter>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <limits>
+#include <new>
+#include <string>
 #include <utility>
 
 namespace zingaroo::platform {
@@ -22,13 +30,79 @@ QImage* paintablePixels(QPaintDevice* device, QSize size, qreal density) {
     return image->size() == size && fits ? image : nullptr;
 }
 
+qint64 pixelsOf(QSize size, qreal density) {
+    return pixelCount(QRect(QPoint(), size * density));
+}
+
+// What painting takes for each pixel of the window: the window's own, those of the backdrop and of the floor beneath
+// the reels, the rest of the art on show, and up to five pictures' worth of art that waits its turn. The lobby takes
+// about 20 at any large size; this leaves room for a machine's art.
+constexpr qint64 bytesPerPixel = 32;
+
+/// The memory that this process may still take without the system's running out: what the kernel thinks it can
+/// give at once, within the process's own limit. Beyond it, the process would be ended before an allocation failed.
+qint64 memoryToSpare() {
+    qint64 spare = std::numeric_limits<qint64>::max();
+    std::ifstream memory("/proc/meminfo");
+    for (std::string name; memory >> name;) {
+        qint64 kilobytes = 0;
+        memory >> kilobytes;
+        if (name == "MemAvailable:")
+            spare = kilobytes * 1024;
+    }
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        qint64 pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        spare = std::min(spare, static_cast<qint64>(limit.rlim_cur) - pages * sysconf(_SC_PAGESIZE));
+    }
+    return spare;
+}
+
 } // namespace
 
 void StageView::present() {
     if (!window_.isExposed() || window_.size().isEmpty())
         return;
     const qreal density = window_.devicePixelRatio();
-    const QSize pixels = window_.size() * density;
+    QSize size = window_.size();
+    if (size != lastSize_ && size != refused_) {
+        refused_ = QSize();
+        const qint64 pixels = pixelsOf(size, density);
+        if (pixels > mostPixels)
+            refuse(size, "more than any screen has");
+        else if (const qint64 held = pixelsOf(lastSize_, density);
+                 pixels > held && (pixels - held) * bytesPerPixel > memoryToSpare())
+            refuse(size, "more than there is memory for");
+    }
+    if (size == refused_)
+        size = lastSize_;
+    if (size.isEmpty())
+        return;
+    try {
+        presentAs(size, density);
+        lastSize_ = size;
+    } catch (const std::bad_alloc&) {
+        // What was had at the last size has been let go, or is still there; what was made for this one is let go
+        // as the painter goes back to that.
+        refuse(window_.size(), "more than there is memory for");
+        invalidate();
+    }
+}
+
+void StageView::refuse(QSize size, const std::string& why) {
+    if (size == std::exchange(refused_, size))
+        return;
+    const auto named = [](QSize pixels) {
+        return std::to_string(pixels.width()) + " x " + std::to_string(pixels.height());
+    };
+    log_.write(
+        "window: " + named(size) + " is " + why + "; " +
+        (lastSize_.isEmpty() ? "nothing is painted until it is smaller" : "the picture stays at " + named(lastSize_)));
+}
+
+void StageView::presentAs(QSize size, qreal density) {
+    const QSize pixels = size * density;
     // Only once there is a window on the server.
     if (!std::exchange(sharingTried_, true))
         shared_ = SharedPixels::open(window_);
@@ -38,7 +112,7 @@ void StageView::present() {
             return;
         shared_.reset();
     }
-    presentThroughBackingStore(pixels, density);
+    presentThroughBackingStore(size, pixels, density);
 }
 
 bool StageView::presentShared(QSize pixels) {
@@ -58,14 +132,14 @@ bool StageView::presentShared(QSize pixels) {
     return true;
 }
 
-void StageView::presentThroughBackingStore(QSize pixels, qreal density) {
-    if (window_.size() != backingStore_.size()) {
-        backingStore_.resize(window_.size());
+void StageView::presentThroughBackingStore(QSize size, QSize pixels, qreal density) {
+    if (size != backingStore_.size()) {
+        backingStore_.resize(size);
         invalidate();
     }
 
     const bool anew = std::exchange(invalid_, false) || painted_ == Target::SharedPixels;
-    const QRect whole(QPoint(), window_.size());
+    const QRect whole(QPoint(), size);
     QRegion changed;
     for (const QRect& damage : painter_.findChanges(pixels, anew))
         changed += scaledOutward(damage, 1 / density) & whole;
@@ -97,9 +171,9 @@ void StageView::presentThroughBackingStore(QSize pixels, qreal density) {
 
 void StageView::paintCopy(const QRegion& region, QSize pixels) {
     if (copy_.size() != pixels) {
-        copy_ = QImage(pixels, QImage::Format_RGB32);
-        if (copy_.isNull())
-            return;
+        // The copy of the size before goes first.
+        copy_ = QImage();
+        copy_ = freshImage(pixels, QImage::Format_RGB32);
         painter_.findChanges(pixels, true);
     }
     painter_.paintChanges(copy_);

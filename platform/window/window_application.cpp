@@ -17,7 +17,7 @@ void notify(const std::function<void(Arguments&...)>& handler, Arguments... argu
 
 } // namespace
 
-WindowApplication::WindowApplication(Stage& stage) : window_(stage, *this) {
+WindowApplication::WindowApplication(Stage& stage, Log& log) : window_(stage, *this, log) {
     keepAwake_.set(true);
 }
 

@@ -10,7 +10,8 @@ namespace zingaroo::platform {
 /// A desktop does nothing of its own with the back and menu keys, consumed or not. Needs a `QGuiApplication`.
 class WindowApplication final : public Application, private WindowListener {
 public:
-    explicit WindowApplication(Stage& stage);
+    /// The window tells `log` when it cannot be painted at its size.
+    WindowApplication(Stage& stage, Log& log);
 
     GameWindow& window() { return window_; }
 

@@ -1,3 +1,4 @@
+#include "platform/system/stderr_log.h"
 #include "platform/window/window_application.h"
 #include "runtime/device/audio.h"
 #include "runtime/display/text_field.h"
@@ -70,7 +71,8 @@ protected:
     QGuiApplication qt{argumentCount, const_cast<char**>(arguments.data())};
     NoAudio audio;
     Stage stage{audio};
-    WindowApplication application{stage};
+    StderrLog log;
+    WindowApplication application{stage, log};
     std::vector<std::string> heard;
     quint64 now = 0;
 };

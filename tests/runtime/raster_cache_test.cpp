@@ -181,6 +181,23 @@ TEST_F(RasterCacheTest, ArtOrderedAheadIsMadeOnceBesideThePaintingAndWaitedForWh
     EXPECT_EQ(made[first.get()], 2);
 }
 
+TEST_F(RasterCacheTest, WhatIsMadeAheadWhileTheCacheIsClearedIsNotKept) {
+    const auto& [first, second, third, fourth] = sources;
+    for (const auto& source : sources)
+        cache.orderAhead(orderOf(source), RasterCache::Use::Shown);
+    awaitBegun(2);
+    // As for a picture of another size: what was under way is for the size before.
+    cache.clear();
+    cache.order(orderOf(first));
+    cache.clear();
+    openGate();
+    cache.finishAhead();
+    cache.fillOrders();
+    EXPECT_EQ(madeCount(), 2);
+    for (const auto& source : sources)
+        EXPECT_FALSE(has(source));
+}
+
 TEST_F(RasterCacheTest, WhatWaitsToBeMadeAheadIsLetGoWithTheCacheAndWhatIsUnderWayIsWaitedFor) {
     std::optional<RasterCache> leaving(std::in_place);
     for (const auto& source : sources)

@@ -1,5 +1,6 @@
 #include "platform/network/https_client.h"
 
+#include "platform/network/worker.h"
 #include "platform/storage/atomic_file.h"
 #include "server/game_server.h"
 #include "tests/services/scripted_server.h"
@@ -9,6 +10,9 @@
 #include <gmock/gmock.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
 
 namespace zingaroo::services_test {
 namespace {
@@ -99,6 +103,10 @@ TEST(HttpsClient, ABadReplyIsAFailureAndTheFormIsNotSentAgain) {
         {"redirect", httpReply("{}", "307 Go\r\nLocation: /elsewhere")},
         {"too large", httpReply(largest + 'x')},
         {"too large, unannounced", "HTTP/1.1 200 OK\r\n\r\n" + largest.repeated(3)},
+        {"too large, in chunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n100001\r\n" + largest},
+        {"chunks cut off", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n"},
+        {"chunks broken", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nhello\r\n0\r\n\r\n"},
+        {"compressed", "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n"},
     };
     for (const auto& [what, reply] : cases) {
         server.reply = reply;
@@ -108,6 +116,69 @@ TEST(HttpsClient, ABadReplyIsAFailureAndTheFormIsNotSentAgain) {
     }
     server.reply = httpReply(largest);
     EXPECT_EQ(std::ssize(post(client, server.url()).body.value()), largest.size());
+}
+
+/// The address sanitizer holds freed memory back for a while, so that what the process holds tells nothing then.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool memoryGoesBack = false;
+#else
+constexpr bool memoryGoesBack = true;
+#endif
+
+/// The memory of this process that is in use.
+std::int64_t residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::int64_t pages = 0;
+    std::int64_t resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+TEST(HttpsClient, AReplyWhoseHeadHasNoEndFailsAtOnceHoweverManyThereAre) {
+    // On a thread of its own, the server sends as fast as the client takes.
+    platform::Worker serving;
+    const auto onServer = [&serving](const std::function<void()>& job) {
+        QMetaObject::invokeMethod(&serving.home(), job, Qt::BlockingQueuedConnection);
+    };
+    std::optional<ScriptedServer> server;
+    onServer([&server] {
+        server.emplace();
+        server->reply = "HTTP/1.1 200 OK\r\n";
+        server->endlessly = "X-Filler: " + QByteArray(8 * 1024, 'x') + "\r\n";
+    });
+    const auto stop = qScopeGuard([&] { onServer([&server] { server.reset(); }); });
+    HttpsClient client(server->certificate());
+    client.setTimeLimit(3s);
+
+    const std::int64_t before = residentBytes();
+    std::vector<HttpResult> results;
+    for (int request = 0; request < 4; ++request)
+        client.post(server->url(), {{"win", "500"}},
+                    [&results](const HttpResult& result) { results.push_back(result); });
+    ASSERT_TRUE(waitUntil([&] { return results.size() == 4; }, 5s));
+    for (const HttpResult& result : results)
+        EXPECT_EQ(result.failure, "the reply's head is too large");
+    if (memoryGoesBack) {
+        EXPECT_LT(residentBytes(), before + 16 * (1 << 20));
+    }
+}
+
+TEST(HttpsClient, ReadsABodyByItsLengthInChunksOrToTheClose) {
+    ScriptedServer server;
+    HttpsClient client(server.certificate());
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"chunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2;x=y\r\nhe\r\n3\r\nllo\r\n0\r\nT: v\r\n\r\n"},
+        {"to the close", "HTTP/1.0 200 OK\r\n\r\nhello"},
+        {"lines ended by line feeds", "HTTP/1.1 200 OK\nContent-Length: 5\n\nhello"},
+        {"after an interim reply", "HTTP/1.1 100 Continue\r\n\r\n" + httpReply("hello")},
+        {"more than its length", httpReply("hello") + "and more"},
+    };
+    for (const auto& [what, reply] : cases) {
+        server.reply = reply;
+        EXPECT_EQ(post(client, server.url()).body, "hello") << what;
+    }
+    server.reply = "HTTP/1.1 204 No Content\r\n\r\n";
+    EXPECT_EQ(post(client, server.url()).body, "");
 }
 
 TEST(HttpsClient, GivesUpOnASilentOrStalledServer) {

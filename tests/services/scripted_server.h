@@ -40,6 +40,8 @@ public:
     const std::filesystem::path& certificate() const { return files_.certificate; }
 
     QByteArray reply = httpReply("hello");
+    /// Sent after the reply, again and again, for as long as the client reads it.
+    QByteArray endlessly;
     bool hangsUp = true;
     std::vector<std::string> requests;
 
@@ -57,8 +59,18 @@ private:
             return;
         requests.push_back(socket.readAll().toStdString());
         socket.write(reply);
-        if (hangsUp)
+        if (!endlessly.isEmpty()) {
+            auto& tls = static_cast<QSslSocket&>(socket);
+            const auto more = [&tls, line = endlessly] {
+                while (tls.state() == QAbstractSocket::ConnectedState &&
+                       tls.bytesToWrite() + tls.encryptedBytesToWrite() < 64 * line.size())
+                    tls.write(line);
+            };
+            QObject::connect(&socket, &QIODevice::bytesWritten, more);
+            more();
+        } else if (hangsUp) {
             socket.disconnectFromHost();
+        }
     }
 
     TemporaryFolder folder_;
