@@ -4,6 +4,7 @@
 #include "art/art_library.h"
 #include "platform/standin/sheet_presenter.h"
 #include "platform/system/instance_call.h"
+#include "platform/system/stderr_log.h"
 #include "platform/window/window_application.h"
 #include "runtime/display/stage.h"
 
@@ -70,7 +71,8 @@ void showMessage(const Message& message, char** arguments) {
     Silence silence;
     Stage stage(silence);
     const art::ArtLibrary library;
-    platform::WindowApplication application(stage);
+    platform::StderrLog log;
+    platform::WindowApplication application(stage, log);
     platform::SheetPresenter sheets(stage, library, [](bool) {});
     application.sheetShowing = [&sheets] { return sheets.showing(); };
     application.onCoveredBack = [&sheets] { sheets.cancel(); };
