@@ -22,6 +22,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 namespace zingaroo::server {
 namespace {
@@ -31,6 +32,7 @@ constexpr std::chrono::seconds grace(1);
 /// Files that the process needs besides its connections: the database and its journal, the certificate, the standard
 /// streams, and the loop's own.
 constexpr rlim_t otherFiles = 64;
+/// Reads of one connection before the others have their turn.
 constexpr int chunksPerTurn = 16;
 /// While no connection can be taken for want of files, and none can make room, the listening socket waits this long.
 constexpr std::chrono::milliseconds acceptRetry(100);
@@ -187,6 +189,8 @@ private:
     std::map<Id, Connection> connections_;
     std::atomic<std::size_t> openCount_ = 0;
     std::set<std::pair<Clock::time_point, Id>> dues_;
+    /// Those whose turn ended while their TLS layer still held bytes of their request.
+    std::vector<Id> unfinished_;
 
     std::mutex mutex_;
     std::vector<std::pair<Id, std::string>> answers_;
@@ -260,7 +264,7 @@ void OpenConnections::Loop::run() {
             watchFor(loop_, EPOLL_CTL_ADD, owner_.listening_, EPOLLIN | EPOLLEXCLUSIVE, listeningKey);
         }
 
-        int timeout = accepting_ ? -1 : static_cast<int>(acceptRetry.count());
+        int timeout = !unfinished_.empty() ? 0 : accepting_ ? -1 : static_cast<int>(acceptRetry.count());
         if (!dues_.empty()) {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(dues_.begin()->first - Clock::now());
             const int dueIn = static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
@@ -281,6 +285,10 @@ void OpenConnections::Loop::run() {
                 advance(key, found->second);
             }
         }
+        for (const Id id : std::exchange(unfinished_, {}))
+            if (const auto found = connections_.find(id);
+                found != connections_.end() && found->second.stage == Stage::Request)
+                advance(id, found->second);
     }
 }
 
@@ -380,7 +388,10 @@ void OpenConnections::Loop::read(Id id, Connection& connection) {
             return write(id, connection);
         }
     }
-    // More may be waiting, and the loop comes back for it once the others have had their turn.
+    // The others have their turn first. What the socket still holds wakes the loop again, but what the TLS layer has
+    // already taken from it (the rest of a record that is longer than one read) does not.
+    if (SSL_has_pending(connection.tls.get()) == 1)
+        unfinished_.push_back(id);
 }
 
 void OpenConnections::Loop::write(Id id, Connection& connection) {

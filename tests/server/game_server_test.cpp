@@ -67,6 +67,19 @@ public:
     bool send(std::string_view text) {
         return handshaken && SSL_write(tls_.get(), text.data(), static_cast<int>(text.size())) == std::ssize(text);
     }
+    /// Each piece in a TLS record of its own, and all of them in one write to the socket.
+    bool sendAsRecords(const std::vector<std::string_view>& pieces) {
+        BIO* socket = SSL_get_rbio(tls_.get());
+        BIO_up_ref(socket);
+        SSL_set0_wbio(tls_.get(), BIO_new(BIO_s_mem()));
+        for (const std::string_view piece : pieces)
+            SSL_write(tls_.get(), piece.data(), static_cast<int>(piece.size()));
+        char* records = nullptr;
+        const long size = BIO_get_mem_data(SSL_get_wbio(tls_.get()), &records);
+        const bool sent = handshaken && ::send(tcp_.descriptor, records, static_cast<std::size_t>(size), 0) == size;
+        SSL_set0_wbio(tls_.get(), socket);
+        return sent;
+    }
     /// Whether the server has answered or closed, without waiting for it.
     bool heard() const {
         pollfd ready{.fd = tcp_.descriptor, .events = POLLIN, .revents = 0};
@@ -218,6 +231,28 @@ TEST_F(GameServerTest, AnswersEndlessHeadersWithAnErrorAndClosesWithoutGrowing) 
     EXPECT_THAT(client.answer(), testing::StartsWith("HTTP/1.1 400"));
     EXPECT_LT(residentBytes(), before + (std::size_t{32} << 20));
     EXPECT_EQ(settingsResult(), "okay");
+}
+
+TEST_F(GameServerTest, ReadsARequestWhoseTailWaitsInTheTlsLayer) {
+    // A little over one read's worth, and the server takes one record at a time.
+    const std::string head = "GET /nothing HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Filler: ";
+    const std::string request = head + std::string(5000, 'a') + "\r\n\r\n";
+    const std::string_view text = request;
+    std::vector<std::string_view> oneByteRecords;
+    for (std::size_t i = 0; i < 15; ++i)
+        oneByteRecords.push_back(text.substr(i, 1));
+    oneByteRecords.push_back(text.substr(15));
+    const std::pair<const char*, std::vector<std::string_view>> cases[] = {
+        {"two records", {text.substr(0, 15), text.substr(15)}},
+        // As a client that writes line by line may: its last record is read after fifteen others, with nothing left
+        // in the socket to wake the server.
+        {"fifteen of a byte and the rest", oneByteRecords},
+    };
+    for (const auto& [what, records] : cases) {
+        RawClient client(server->port());
+        ASSERT_TRUE(client.sendAsRecords(records)) << what;
+        EXPECT_THAT(client.answer(), testing::StartsWith("HTTP/1.1 404")) << what;
+    }
 }
 
 TEST_F(GameServerTest, CutsOffRequestsThatTrickleAndServesTheNext) {
