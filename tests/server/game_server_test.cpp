@@ -1,6 +1,6 @@
 #include "server/certificate.h"
 #include "server/game_server.h"
-#include "server/open_connections.h"
+#include "tests/server/clients.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -29,92 +29,6 @@ std::string contents(const fs::path& file) {
     std::ostringstream text;
     text << std::ifstream(file).rdbuf();
     return text.str();
-}
-
-/// A TCP connection that says nothing.
-class SilentClient {
-public:
-    SilentClient(const char* host, int port) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        inet_pton(AF_INET, host, &address.sin_addr);
-        connected = connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    }
-    SilentClient(const SilentClient&) = delete;
-    ~SilentClient() { close(descriptor); }
-
-    const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
-    bool connected = false;
-};
-
-/// A TLS connection that sends what it is told, and trusts anyone.
-class RawClient {
-public:
-    explicit RawClient(int port) : tcp_("127.0.0.1", port) {
-        // A bound on the test's own waits, should the server never answer.
-        const timeval patience{.tv_sec = 30, .tv_usec = 0};
-        setsockopt(tcp_.descriptor, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        setsockopt(tcp_.descriptor, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
-        // Without session tickets, whatever the server sends after the handshake is its answer.
-        SSL_set_max_proto_version(tls_.get(), TLS1_2_VERSION);
-        SSL_set_options(tls_.get(), SSL_OP_NO_TICKET);
-        SSL_set_fd(tls_.get(), tcp_.descriptor);
-        handshaken = tcp_.connected && SSL_connect(tls_.get()) == 1;
-    }
-
-    /// False once the server takes no more.
-    bool send(std::string_view text) {
-        return handshaken && SSL_write(tls_.get(), text.data(), static_cast<int>(text.size())) == std::ssize(text);
-    }
-    /// Each piece in a TLS record of its own, and all of them in one write to the socket.
-    bool sendAsRecords(const std::vector<std::string_view>& pieces) {
-        BIO* socket = SSL_get_rbio(tls_.get());
-        BIO_up_ref(socket);
-        SSL_set0_wbio(tls_.get(), BIO_new(BIO_s_mem()));
-        for (const std::string_view piece : pieces)
-            SSL_write(tls_.get(), piece.data(), static_cast<int>(piece.size()));
-        char* records = nullptr;
-        const long size = BIO_get_mem_data(SSL_get_wbio(tls_.get()), &records);
-        const bool sent = handshaken && ::send(tcp_.descriptor, records, static_cast<std::size_t>(size), 0) == size;
-        SSL_set0_wbio(tls_.get(), socket);
-        return sent;
-    }
-    /// Whether the server has answered or closed, without waiting for it.
-    bool heard() const {
-        pollfd ready{.fd = tcp_.descriptor, .events = POLLIN, .revents = 0};
-        return poll(&ready, 1, 0) > 0;
-    }
-    /// Whatever comes until the server closes.
-    std::string answer() {
-        std::string text;
-        char buffer[4096];
-        for (int size = 0; (size = SSL_read(tls_.get(), buffer, sizeof buffer)) > 0;)
-            text.append(buffer, static_cast<std::size_t>(size));
-        return text;
-    }
-
-    bool handshaken = false;
-
-private:
-    SilentClient tcp_;
-    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context_{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
-    std::unique_ptr<SSL, decltype(&SSL_free)> tls_{SSL_new(context_.get()), SSL_free};
-};
-
-std::vector<std::unique_ptr<SilentClient>> silentClients(int port, int count) {
-    std::vector<std::unique_ptr<SilentClient>> clients;
-    clients.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        clients.push_back(std::make_unique<SilentClient>("127.0.0.1", port));
-    return clients;
-}
-
-/// Whether the server has closed the connection, without waiting for it.
-bool closedByServer(int descriptor) {
-    pollfd ready{.fd = descriptor, .events = POLLIN, .revents = 0};
-    char byte = 0;
-    return poll(&ready, 1, 0) > 0 && recv(descriptor, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
 }
 
 std::size_t residentBytes() {
@@ -376,40 +290,6 @@ TEST_F(GameServerTest, ServesAsQuicklyBesideAClientThatFloodsItWithHeaders) {
     flooder.join();
     // Alone, a request takes milliseconds; the margin is for a machine that is busy with other work.
     EXPECT_LT(beside, alone * 10);
-}
-
-TEST(OpenConnectionsTest, LetsTheOldestUnreadConnectionGoWhenANewOneFindsThemAllOpen) {
-    std::string pattern = fs::temp_directory_path() / "zingaroo-connections-XXXXXX";
-    ASSERT_TRUE(mkdtemp(pattern.data()));
-    const CertificateFiles files = provideCertificate(pattern, std::time(nullptr));
-    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
-    ASSERT_EQ(SSL_CTX_use_certificate_chain_file(tls.get(), files.certificate.c_str()), 1);
-    ASSERT_EQ(SSL_CTX_use_PrivateKey_file(tls.get(), files.key.c_str(), SSL_FILETYPE_PEM), 1);
-    const int listening = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    socklen_t size = sizeof address;
-    ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), size), 0);
-    listen(listening, SOMAXCONN);
-    getsockname(listening, reinterpret_cast<sockaddr*>(&address), &size);
-    const int port = ntohs(address.sin_port);
-
-    {
-        // A deadline longer than the client waits, so that only making room can serve it.
-        const OpenConnections connections(
-            listening, *tls,
-            {.deadline = std::chrono::minutes(1),
-             .mostReceived = 1024,
-             .mostOpen = 16,
-             .loopCount = 1,
-             .workerCount = 1},
-            [](const std::string&) { return std::string("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"); });
-        const auto silent = silentClients(port, 40);
-        RawClient client(port);
-        ASSERT_TRUE(client.send("POST / HTTP/1.1\r\nContent-Length: 0\r\n\r\n"));
-        EXPECT_THAT(client.answer(), testing::EndsWith("\r\n\r\nok"));
-        EXPECT_TRUE(closedByServer(silent.front()->descriptor));
-    }
-    fs::remove_all(pattern);
 }
 
 TEST_F(GameServerTest, RenewsACertificateThatCannotServe) {
