@@ -42,8 +42,8 @@ public:
     /// The answer, in full, to one request as it was received.
     using Serve = std::function<std::string(std::string request)>;
 
-    /// Takes `listening` (a bound, listening socket) and closes it at the end. `context` must outlive this.
-    /// Throws `std::runtime_error`.
+    /// Takes `listening` (a bound, listening socket) and closes it at the end, or when this throws
+    /// `std::runtime_error`. `context` must outlive this.
     OpenConnections(int listening, SSL_CTX& context, ConnectionLimits limits, Serve serve);
     OpenConnections(const OpenConnections&) = delete;
     OpenConnections& operator=(const OpenConnections&) = delete;
@@ -63,6 +63,8 @@ private:
 
     void submit(Request request);
     void work();
+    /// Ends the threads that have started, and closes the listening socket.
+    void stop();
 
     const ConnectionLimits limits_;
     const Serve serve_;

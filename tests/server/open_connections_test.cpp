@@ -2,10 +2,12 @@
 
 #include "server/certificate.h"
 #include "tests/server/clients.h"
+#include "tests/server/system_faults.h"
 
 #include <gmock/gmock.h>
 #include <openssl/ssl.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <future>
 #include <optional>
@@ -30,6 +32,15 @@ std::string largeAnswer() {
     return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
+std::size_t entriesOf(const fs::path& folder) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));
+}
+
+/// Open files and threads of this process.
+std::pair<std::size_t, std::size_t> heldByTheProcess() {
+    return {entriesOf("/proc/self/fd"), entriesOf("/proc/self/task")};
+}
+
 std::string served(int port, ClientManner manner = {}) {
     RawClient client(port, manner);
     return client.send(aRequest) ? client.answer() : "";
@@ -46,6 +57,7 @@ protected:
         ASSERT_EQ(SSL_CTX_use_PrivateKey_file(tls.get(), files.key.c_str(), SSL_FILETYPE_PEM), 1);
     }
     void TearDown() override {
+        clearSystemFaults();
         connections.reset();
         fs::remove_all(folder);
     }
@@ -126,6 +138,50 @@ TEST_F(OpenConnectionsTest, GivesAnAnswerItsOwnDeadlineAndNeverTakesItToMakeRoom
 
     EXPECT_EQ(patient.get(), answer.size());
     EXPECT_LT(absent.get(), answer.size());
+}
+
+TEST_F(OpenConnectionsTest, WaitsAWhileWhenTheSystemCannotTakeAConnection) {
+    open(quick);
+    for (const int error : {ENOBUFS, ENOMEM, EMFILE}) {
+        failSystemCall(SystemCall::Accept, 1, error);
+        auto client = std::async(std::launch::async, [this] { return served(port); });
+        std::this_thread::sleep_for(500ms);
+        const int tries = systemCallCount(SystemCall::Accept);
+        clearSystemFaults();
+        // Each loop tries again about ten times a second; one that does not wait, some thousands of times.
+        EXPECT_LT(tries, 50) << error;
+        EXPECT_THAT(client.get(), EndsWith("\r\n\r\nok")) << error;
+    }
+}
+
+TEST_F(OpenConnectionsTest, TakesNoTlsErrorThatAnEarlierCallLeftForItsOwn) {
+    // Its sending waits for the client, which is harmless unless taken for a failure.
+    const std::string answer = largeAnswer();
+    open(quick, [&](const std::string&) { return answer; });
+    leaveTlsErrorsAfterWaits(true);
+    RawClient client(port, {.receiveBuffer = smallBuffer});
+    ASSERT_TRUE(client.send(aRequest));
+    EXPECT_EQ(client.answer().size(), answer.size());
+}
+
+TEST_F(OpenConnectionsTest, LeavesNothingBehindWhenItCannotStart) {
+    constexpr auto loops = static_cast<int>(quick.loopCount);
+    constexpr auto workers = static_cast<int>(quick.workerCount);
+    const std::tuple<const char*, SystemCall, int, int> cases[] = {
+        {"the first loop's epoll", SystemCall::EpollCreate, 1, EMFILE},
+        {"the last loop's wake-up", SystemCall::EventFd, loops, EMFILE},
+        {"the second loop's thread", SystemCall::ThreadCreate, 2, EAGAIN},
+        {"the last worker's thread", SystemCall::ThreadCreate, loops + workers, EAGAIN},
+    };
+    for (const auto& [what, call, nth, error] : cases) {
+        const auto before = heldByTheProcess();
+        failSystemCall(call, nth, error);
+        EXPECT_THROW(open(quick), std::runtime_error) << what;
+        clearSystemFaults();
+        EXPECT_EQ(heldByTheProcess(), before) << what;
+    }
+    open(quick);
+    EXPECT_THAT(served(port), EndsWith("\r\n\r\nok"));
 }
 
 } // namespace
