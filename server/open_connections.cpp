@@ -42,6 +42,8 @@ constexpr std::uint64_t listeningKey = UINT64_MAX;
 constexpr std::uint64_t wakeUpKey = UINT64_MAX - 1;
 
 constexpr std::string_view badRequest = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+/// For a client that waits to hear it before it sends its body.
+constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
 
 /// Holds for the calling thread. OpenSSL raises SIGPIPE when it writes to a client that has gone, and the requests to
 /// quit are the host program's business.
@@ -151,7 +153,8 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    enum class Stage { Handshake, Request, Serving, Answer, Drain };
+    /// `Continue` sends "100 Continue" in the middle of reading a request.
+    enum class Stage { Handshake, Request, Continue, Serving, Answer, Drain };
 
     struct Connection {
         Connection(int descriptor, std::unique_ptr<SSL, void (*)(SSL*)> session)
@@ -165,6 +168,7 @@ private:
         std::string answer;
         std::size_t sent = 0;
         std::uint32_t events = 0; ///< What the loop waits for on its socket.
+        bool continued = false;
     };
 
     void wake() {
@@ -362,7 +366,7 @@ void OpenConnections::Loop::adopt(int socket) {
 bool OpenConnections::Loop::makeRoom() {
     for (const auto& [due, id] : dues_) {
         const Stage stage = connections_.at(id).stage;
-        if (stage == Stage::Handshake || stage == Stage::Request || stage == Stage::Drain) {
+        if (stage == Stage::Handshake || stage == Stage::Request || stage == Stage::Continue || stage == Stage::Drain) {
             end(id);
             return true;
         }
@@ -374,6 +378,7 @@ void OpenConnections::Loop::advance(Id id, Connection& connection) {
     switch (connection.stage) {
     case Stage::Handshake: return handshake(id, connection);
     case Stage::Request: return read(id, connection);
+    case Stage::Continue: return write(id, connection);
     case Stage::Serving: return;
     case Stage::Answer: return write(id, connection);
     case Stage::Drain: return drain(id, connection);
@@ -420,6 +425,14 @@ void OpenConnections::Loop::read(Id id, Connection& connection) {
             startAnswer(id, connection, std::string(badRequest));
             return write(id, connection);
         }
+        if (!connection.continued && waitsToContinue(connection.received)) {
+            // Within the request's own deadline, which goes on.
+            connection.continued = true;
+            connection.stage = Stage::Continue;
+            connection.answer = goOn;
+            connection.sent = 0;
+            return write(id, connection);
+        }
     }
     // The others have their turn first. What the socket still holds wakes the loop again, but what the TLS layer has
     // already taken from it (the rest of a record that is longer than one read) does not.
@@ -436,6 +449,11 @@ void OpenConnections::Loop::write(Id id, Connection& connection) {
         if (result != 1)
             return waitOrEnd(id, connection, result);
         connection.sent += size;
+    }
+    if (connection.stage == Stage::Continue) {
+        connection.answer = {};
+        connection.stage = Stage::Request;
+        return read(id, connection);
     }
     // The end of the TLS session and of the sending, once; what the client answers to them is not awaited.
     SSL_shutdown(connection.tls.get());
@@ -458,6 +476,7 @@ void OpenConnections::Loop::drain(Id id, Connection& connection) {
 }
 
 void OpenConnections::Loop::expire(Id id, Connection& connection) {
+    // One that is still sending "100 Continue" cannot be given another answer: its client does not read.
     if (connection.stage != Stage::Request)
         return end(id);
     startAnswer(id, connection, std::string(badRequest));

@@ -81,6 +81,14 @@ public:
         pollfd ready{.fd = tcp_.descriptor, .events = POLLIN, .revents = 0};
         return poll(&ready, 1, 0) > 0;
     }
+    /// What comes until `end` has come, or the server closes.
+    std::string answerUpTo(std::string_view end) {
+        std::string text;
+        char byte = 0;
+        while (!text.ends_with(end) && SSL_read(tls_.get(), &byte, 1) == 1)
+            text += byte;
+        return text;
+    }
     /// Whatever comes until the server closes.
     std::string answer() {
         std::string text;

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <future>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 namespace zingaroo::server {
@@ -166,6 +167,35 @@ TEST_F(GameServerTest, ReadsARequestWhoseTailWaitsInTheTlsLayer) {
         RawClient client(server->port());
         ASSERT_TRUE(client.sendAsRecords(records)) << what;
         EXPECT_THAT(client.answer(), testing::StartsWith("HTTP/1.1 404")) << what;
+    }
+}
+
+TEST_F(GameServerTest, SpeaksTheHttpOfCommonClients) {
+    const std::string head =
+        "POST /slots/sm.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " + std::string(formType) + "\r\n";
+    const std::string form = "email16=guest&password16=pw";
+    const std::string length = "Content-Length: " + std::to_string(form.size()) + "\r\n";
+    const std::string chunk = (std::ostringstream() << std::hex << form.size()).str() + "\r\n" + form + "\r\n";
+    // The head, and what is sent after the first answer, if any.
+    const std::tuple<const char*, std::string, std::string> cases[] = {
+        {"waits for 100 Continue before its body", head + "Expect: 100-continue\r\n" + length + "\r\n", form},
+        {"expects 100 Continue and sends its body at once", head + "Expect: 100-continue\r\n" + length + "\r\n" + form,
+         ""},
+        {"ends its chunks with a trailer",
+         head + "Transfer-Encoding: chunked\r\n\r\n" + chunk + "0\r\nX-Checksum: 1\r\nX-Other: 2\r\n\r\n", ""},
+        {"names the identity coding", head + "Transfer-Encoding: identity\r\n" + length + "\r\n" + form, ""},
+    };
+    for (const auto& [what, first, then] : cases) {
+        RawClient client(server->port());
+        ASSERT_TRUE(client.send(first)) << what;
+        std::string answer;
+        if (!then.empty()) {
+            EXPECT_EQ(client.answerUpTo("\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n") << what;
+            client.send(then);
+        }
+        answer = client.answer();
+        EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 200")) << what;
+        EXPECT_THAT(answer, HasSubstr(R"("r":"okay")")) << what;
     }
 }
 
