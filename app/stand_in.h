@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -52,6 +53,8 @@ private:
 
     void start();
     void readOutput();
+    /// Writes what it has written to its standard error to the game's log.
+    void readLog();
     void serve(std::string address);
     void send(const std::string& path, const Form& form, Completion done);
     void cannotStart(const std::string& reason);
@@ -72,8 +75,9 @@ private:
     Clock::time_point lastStart_;
     Clock::time_point nextStart_;
     Clock::duration pause_ = shortestPause;
-    bool answered_ = false; ///< Since the last start.
-    QObject calls_;         ///< Holds the completions that are yet to run, which go with it.
+    std::uint64_t generation_ = 0; ///< Its starts.
+    bool answered_ = false;        ///< Since the last start, by the stand-in of that start.
+    QObject calls_;                ///< Holds the completions that are yet to run, which go with it.
 };
 
 } // namespace zingaroo::app
