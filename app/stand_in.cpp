@@ -63,9 +63,10 @@ struct Launched {
     int handle; ///< A pidfd, which becomes readable when the process ends.
 };
 
-/// Starts `program --data folder` with `output` as its standard output and `errors` as its standard error. Throws
-/// `std::system_error`.
-Launched launch(const std::filesystem::path& program, const std::filesystem::path& folder, int output, int errors) {
+/// Starts `program --data folder`, and `--port port` unless `port` is empty, with `output` as its standard output and
+/// `errors` as its standard error. Throws `std::system_error`.
+Launched launch(const std::filesystem::path& program, const std::filesystem::path& folder, std::string port, int output,
+                int errors) {
     std::array<int, 2> report{};
     if (::pipe2(report.data(), O_CLOEXEC) != 0)
         throw lastError("pipe");
@@ -76,8 +77,10 @@ Launched launch(const std::filesystem::path& program, const std::filesystem::pat
         throw lastError("/dev/null");
     // The path's bytes as they are, whatever their encoding: the stand-in must keep its data in this very folder.
     std::string option = "--data";
-    std::array<char*, 4> arguments{const_cast<char*>(program.c_str()), option.data(), const_cast<char*>(folder.c_str()),
-                                   nullptr};
+    std::string portOption = "--port";
+    std::array<char*, 6> arguments{
+        const_cast<char*>(program.c_str()),         option.data(), const_cast<char*>(folder.c_str()),
+        port.empty() ? nullptr : portOption.data(), port.data(),   nullptr};
 
     const pid_t game = ::getpid();
     const pid_t child = ::fork();
@@ -180,6 +183,36 @@ void StandIn::post(const std::string& path, const Form& form, Completion done) {
     waiting_.push_back({path, form, std::move(done)});
 }
 
+bool StandIn::finishSending(std::chrono::milliseconds limit) {
+    const Clock::time_point until = Clock::now() + limit;
+    ending_ = true;
+    checkEnd();
+    while (!waiting_.empty() && child_ && Clock::now() < until)
+        awaitChild(until);
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+    const bool answered = client_.finishSending(std::max(left, std::chrono::milliseconds::zero()));
+    return answered && waiting_.empty() && failuresToTell_ == 0;
+}
+
+void StandIn::awaitChild(Clock::time_point until) {
+    Child& child = *child_;
+    std::array<pollfd, 3> watched{};
+    std::size_t count = 0;
+    for (const std::optional<FileDescriptor>* file : {&child.output, &child.log})
+        if (*file)
+            watched.at(count++) = {.fd = (*file)->get(), .events = POLLIN, .revents = 0};
+    watched.at(count++) = {.fd = child.handle.get(), .events = POLLIN, .revents = 0};
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+    if (::poll(watched.data(), count, static_cast<int>(std::max<std::int64_t>(left.count(), 0))) <= 0)
+        return;
+    // Each of these may end it, or find it ready.
+    if (child.log)
+        readLog();
+    if (child_ && child_->output)
+        readOutput();
+    checkEnd();
+}
+
 void StandIn::start() {
     lastStart_ = Clock::now();
     ++generation_;
@@ -201,7 +234,7 @@ void StandIn::start() {
     const FileDescriptor logEnd(log[1]);
     Launched launched{};
     try {
-        launched = launch(program_, folder_, writeEnd.get(), logEnd.get());
+        launched = launch(program_, folder_, lastPort_, writeEnd.get(), logEnd.get());
     } catch (const std::system_error& error) {
         ::close(output[0]);
         ::close(log[0]);
@@ -292,6 +325,7 @@ void StandIn::serve(std::string address) {
     child_->written.reset();
     child_->output.reset();
     address_ = std::move(address);
+    lastPort_ = address_.substr(address_.rfind(':') + 1);
     log_.write("server: the stand-in listens at " + address_);
     for (Waiting& request : std::exchange(waiting_, {}))
         send(request.path, request.form, std::move(request.done));
@@ -310,6 +344,8 @@ void StandIn::send(const std::string& path, const Form& form, Completion done) {
 void StandIn::cannotStart(const std::string& reason) {
     if (child_)
         readLog();
+    // Another program may have taken it meanwhile.
+    lastPort_.clear();
     log_.write("server: the stand-in cannot start, so only Local play works: " + reason);
     stop(std::chrono::milliseconds::zero());
     planNextStart();
@@ -336,6 +372,15 @@ void StandIn::checkEnd() {
     readLog();
     child_.reset();
     if (address_.empty()) {
+        // Another program may have taken its last port meanwhile. Not at the program's end, where no connection to
+        // another port can be made.
+        if (!lastPort_.empty() && !ending_) {
+            log_.write("server: the stand-in could not start on its last port, " + endOf(end) +
+                       "; it starts on another");
+            lastPort_.clear();
+            start();
+            return;
+        }
         cannotStart("it ended, " + endOf(end) + ", before it said where it listens");
         return;
     }
@@ -374,7 +419,9 @@ void StandIn::stop(std::chrono::milliseconds grace) {
 }
 
 void StandIn::fail(Completion done, std::string reason) {
-    QTimer::singleShot(0, &calls_, [done = std::move(done), reason = std::move(reason)] {
+    ++failuresToTell_;
+    QTimer::singleShot(0, &calls_, [this, done = std::move(done), reason = std::move(reason)] {
+        --failuresToTell_;
         done({.body = std::nullopt, .failure = reason});
     });
 }

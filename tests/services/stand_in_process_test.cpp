@@ -6,7 +6,10 @@
 
 #include <gmock/gmock.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -122,6 +125,72 @@ TEST_F(StandInProcess, OneThatHasBeenKilledStartsAgainOnItsOwnDataAtTheNextReque
     EXPECT_EQ(children().size(), 1U);
     choice.reset();
     EXPECT_TRUE(children().empty());
+}
+
+TEST_F(StandInProcess, StartsAgainWhereItListenedOrElsewhereWhenThatIsTaken) {
+    const std::string first = log.lines.front();
+    const int port = std::stoi(first.substr(first.rfind(':') + 1));
+    // One that has answered starts again at once.
+    ASSERT_TRUE(logIn(*choice, newAccount).body);
+    // Taken by another program, which does as the stand-in does about the connections that its port has just closed.
+    const int taken = socket(AF_INET, SOCK_STREAM, 0);
+    const int on = 1;
+    setsockopt(taken, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    for (const bool takenMeanwhile : {false, true}) {
+        log.lines.clear();
+        ::kill(children().front(), SIGKILL);
+        ASSERT_TRUE(waitUntil([&] { return log.says("has ended, killed by SIGKILL"); }));
+        if (takenMeanwhile) {
+            sockaddr_in address{.sin_family = AF_INET,
+                                .sin_port = htons(static_cast<std::uint16_t>(port)),
+                                .sin_addr = {htonl(INADDR_LOOPBACK)},
+                                .sin_zero = {}};
+            ASSERT_EQ(bind(taken, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            listen(taken, 1);
+        }
+        EXPECT_THAT(logIn(*choice, newAccount).body.value_or(""), HasSubstr(R"("r":"okay")")) << takenMeanwhile;
+        EXPECT_EQ(log.says(first), !takenMeanwhile);
+        EXPECT_EQ(log.says("could not start on its last port"), takenMeanwhile);
+    }
+    close(taken);
+}
+
+TEST_F(StandInProcess, TheLastReportReachesOneThatHadEndedWithoutTheEventLoop) {
+    const auto account = readJsonObject(logIn(*choice, newAccount).body.value_or(""));
+    ASSERT_TRUE(account);
+    const Form identity = {{"id", "1"}, {"email16", (*account)["u"].text()}, {"password16", (*account)["p"].text()}};
+    ::kill(children().front(), SIGKILL);
+    ASSERT_TRUE(waitUntil([&] { return log.says("has ended, killed by SIGKILL"); }));
+
+    // As the program's end does: the spin's report, then a wait without the event loop.
+    Form spin = identity;
+    spin.insert(spin.end(), {{"cost", "5"}, {"win", "0"}});
+    choice->http().post("/slots/spin.php", spin, [](const HttpResult&) {});
+    EXPECT_TRUE(choice->finishSending(4s));
+
+    std::optional<HttpResult> start;
+    choice->http().post("/slots/slotinit.php", identity, [&](const HttpResult& result) { start = result; });
+    ASSERT_TRUE(waitUntil([&] { return start.has_value(); }));
+    EXPECT_THAT(start->body.value_or(""), HasSubstr(R"("c":495)"));
+}
+
+TEST(StandInProcessStart, TheEndTellsOfALastReportThatFoundNoStandIn) {
+    const ScriptedServer server;
+    const TemporaryFolder folder;
+    // It listens the first time, and cannot start again.
+    const std::string script = "[ -e \"$2-started\" ] && exit 3; touch \"$2-started\"\n"
+                               "printf 'URL: %s\\nCertificate: c\\n' '" +
+                               originOf(server) + "'";
+    KeptLog log;
+    app::ServerChoice choice(app::Options{}, standInFor(server, folder.path(), "", "", script), folder.path() / "data",
+                             log);
+    EXPECT_EQ(logIn(choice, newAccount).body, "hello");
+    ::kill(children().front(), SIGKILL);
+    ASSERT_TRUE(waitUntil([&] { return log.says("has ended, killed by SIGKILL"); }));
+
+    choice.http().post("/slots/spin.php", newAccount, [](const HttpResult&) {});
+    EXPECT_FALSE(choice.finishSending(4s));
+    EXPECT_TRUE(log.says("the stand-in cannot start"));
 }
 
 TEST(StandInProcessStart, AProgramThatSaysNothingOfUseLeavesOnlyLocalPlay) {
