@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <csignal>
@@ -62,8 +63,10 @@ struct Launched {
     int handle; ///< A pidfd, which becomes readable when the process ends.
 };
 
-/// Starts `program --data folder` with `output` as its standard output. Throws `std::system_error`.
-Launched launch(const std::filesystem::path& program, const std::filesystem::path& folder, int output) {
+/// Starts `program --data folder`, and `--port port` unless `port` is empty, with `output` as its standard output and
+/// `errors` as its standard error. Throws `std::system_error`.
+Launched launch(const std::filesystem::path& program, const std::filesystem::path& folder, std::string port, int output,
+                int errors) {
     std::array<int, 2> report{};
     if (::pipe2(report.data(), O_CLOEXEC) != 0)
         throw lastError("pipe");
@@ -74,8 +77,10 @@ Launched launch(const std::filesystem::path& program, const std::filesystem::pat
         throw lastError("/dev/null");
     // The path's bytes as they are, whatever their encoding: the stand-in must keep its data in this very folder.
     std::string option = "--data";
-    std::array<char*, 4> arguments{const_cast<char*>(program.c_str()), option.data(), const_cast<char*>(folder.c_str()),
-                                   nullptr};
+    std::string portOption = "--port";
+    std::array<char*, 6> arguments{
+        const_cast<char*>(program.c_str()),         option.data(), const_cast<char*>(folder.c_str()),
+        port.empty() ? nullptr : portOption.data(), port.data(),   nullptr};
 
     const pid_t game = ::getpid();
     const pid_t child = ::fork();
@@ -88,12 +93,15 @@ Launched launch(const std::filesystem::path& program, const std::filesystem::pat
         if (::getppid() != game)
             ::_exit(1);
         // A group of its own: a terminal's interrupt or hang-up reaches the whole group at once, and the game, which
-        // settles its last spin and reports it before it ends, must still find its server there.
+        // settles its last spin and reports it before it ends, must still find its server there. Such a group may not
+        // write to the terminal (under `stty tostop` its first line would stop it), so its log goes to the game's.
         ::setpgid(0, 0);
         // Copied above 2 first, in case the game was started without a standard input or output.
         const int input = ::fcntl(nothing.get(), F_DUPFD, 3);
         const int written = ::fcntl(output, F_DUPFD, 3);
-        if (input >= 0 && written >= 0 && ::dup2(input, STDIN_FILENO) >= 0 && ::dup2(written, STDOUT_FILENO) >= 0) {
+        const int logged = ::fcntl(errors, F_DUPFD, 3);
+        if (input >= 0 && written >= 0 && logged >= 0 && ::dup2(input, STDIN_FILENO) >= 0 &&
+            ::dup2(written, STDOUT_FILENO) >= 0 && ::dup2(logged, STDERR_FILENO) >= 0) {
             // The game's own files, its instance lock among them, stay the game's.
             ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
             ::execv(program.c_str(), arguments.data());
@@ -123,10 +131,14 @@ Launched launch(const std::filesystem::path& program, const std::filesystem::pat
 
 } // namespace
 
+/// Its lines are short; one that is not is cut into pieces of this size.
+constexpr std::size_t longestLogLine = 4096;
+
 struct StandIn::Child {
-    Child(int outputEnd, Launched launched)
+    Child(int outputEnd, int logEnd, Launched launched)
         : id(launched.id), handle(launched.handle), ended(launched.handle, QSocketNotifier::Read),
-          output(std::in_place, outputEnd), written(std::in_place, outputEnd, QSocketNotifier::Read) {
+          output(std::in_place, outputEnd), written(std::in_place, outputEnd, QSocketNotifier::Read),
+          log(std::in_place, logEnd), logged(std::in_place, logEnd, QSocketNotifier::Read) {
         late.setSingleShot(true);
     }
 
@@ -141,6 +153,10 @@ struct StandIn::Child {
     std::optional<std::string> address;
     bool namedCertificate = false;
     QTimer late;
+    /// Its standard error, read for as long as it writes to it.
+    std::optional<FileDescriptor> log;
+    std::optional<QSocketNotifier> logged;
+    std::string unfinishedLogLine;
 };
 
 StandIn::StandIn(std::filesystem::path program, std::filesystem::path folder, Log& log)
@@ -167,28 +183,70 @@ void StandIn::post(const std::string& path, const Form& form, Completion done) {
     waiting_.push_back({path, form, std::move(done)});
 }
 
+bool StandIn::finishSending(std::chrono::milliseconds limit) {
+    const Clock::time_point until = Clock::now() + limit;
+    ending_ = true;
+    checkEnd();
+    while (!waiting_.empty() && child_ && Clock::now() < until)
+        awaitChild(until);
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+    const bool answered = client_.finishSending(std::max(left, std::chrono::milliseconds::zero()));
+    return answered && waiting_.empty() && failuresToTell_ == 0;
+}
+
+void StandIn::awaitChild(Clock::time_point until) {
+    Child& child = *child_;
+    std::array<pollfd, 3> watched{};
+    std::size_t count = 0;
+    for (const std::optional<FileDescriptor>* file : {&child.output, &child.log})
+        if (*file)
+            watched.at(count++) = {.fd = (*file)->get(), .events = POLLIN, .revents = 0};
+    watched.at(count++) = {.fd = child.handle.get(), .events = POLLIN, .revents = 0};
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+    if (::poll(watched.data(), count, static_cast<int>(std::max<std::int64_t>(left.count(), 0))) <= 0)
+        return;
+    // Each of these may end it, or find it ready.
+    if (child.log)
+        readLog();
+    if (child_ && child_->output)
+        readOutput();
+    checkEnd();
+}
+
 void StandIn::start() {
     lastStart_ = Clock::now();
+    ++generation_;
     answered_ = false;
     std::array<int, 2> output{};
+    std::array<int, 2> log{};
     if (::pipe2(output.data(), O_CLOEXEC) != 0) {
         cannotStart(lastError("pipe").what());
         return;
     }
-    // Only the child writes to it, so that it reads as ended once the child has ended.
+    if (::pipe2(log.data(), O_CLOEXEC) != 0) {
+        ::close(output[0]);
+        ::close(output[1]);
+        cannotStart(lastError("pipe").what());
+        return;
+    }
+    // Only the child writes to them, so that they read as ended once the child has ended.
     const FileDescriptor writeEnd(output[1]);
+    const FileDescriptor logEnd(log[1]);
     Launched launched{};
     try {
-        launched = launch(program_, folder_, writeEnd.get());
+        launched = launch(program_, folder_, lastPort_, writeEnd.get(), logEnd.get());
     } catch (const std::system_error& error) {
         ::close(output[0]);
+        ::close(log[0]);
         cannotStart(error.what());
         return;
     }
     ::fcntl(output[0], F_SETFL, O_NONBLOCK);
-    child_ = std::make_unique<Child>(output[0], launched);
+    ::fcntl(log[0], F_SETFL, O_NONBLOCK);
+    child_ = std::make_unique<Child>(output[0], log[0], launched);
     QObject::connect(&child_->ended, &QSocketNotifier::activated, [this] { checkEnd(); });
     QObject::connect(&*child_->written, &QSocketNotifier::activated, [this] { readOutput(); });
+    QObject::connect(&*child_->logged, &QSocketNotifier::activated, [this] { readLog(); });
     QObject::connect(&child_->late, &QTimer::timeout,
                      [this] { cannotStart("it did not say where it listens in time"); });
     child_->late.start(startingTime);
@@ -223,7 +281,36 @@ void StandIn::readOutput() {
         cannotStart("it wrote more than " + std::to_string(largestGreeting) + " bytes without saying where it listens");
 }
 
+void StandIn::readLog() {
+    Child& child = *child_;
+    if (!child.log)
+        return;
+    std::array<char, 4096> block{};
+    ssize_t count = 0;
+    while ((count = ::read(child.log->get(), block.data(), block.size())) > 0) {
+        child.unfinishedLogLine.append(block.data(), static_cast<std::size_t>(count));
+        for (std::size_t end = 0; (end = child.unfinishedLogLine.find('\n')) != std::string::npos;) {
+            log_.write("server: the stand-in says: " +
+                       child.unfinishedLogLine.substr(0, std::min(end, longestLogLine)));
+            child.unfinishedLogLine.erase(0, end + 1);
+        }
+        if (child.unfinishedLogLine.size() > longestLogLine) {
+            log_.write("server: the stand-in says: " + child.unfinishedLogLine.substr(0, longestLogLine));
+            child.unfinishedLogLine.erase(0, longestLogLine);
+        }
+    }
+    if (count < 0 && (errno == EAGAIN || errno == EINTR))
+        return;
+    // It has ended, or at least its log has.
+    if (!child.unfinishedLogLine.empty())
+        log_.write("server: the stand-in says: " + std::exchange(child.unfinishedLogLine, {}));
+    child.logged.reset();
+    child.log.reset();
+}
+
 void StandIn::serve(std::string address) {
+    // What it wrote before its lines comes before them.
+    readLog();
     if (!isLoopbackAddress(address)) {
         cannotStart("it listens at an address other than https://127.0.0.1:PORT");
         return;
@@ -238,19 +325,27 @@ void StandIn::serve(std::string address) {
     child_->written.reset();
     child_->output.reset();
     address_ = std::move(address);
+    lastPort_ = address_.substr(address_.rfind(':') + 1);
     log_.write("server: the stand-in listens at " + address_);
     for (Waiting& request : std::exchange(waiting_, {}))
         send(request.path, request.form, std::move(request.done));
 }
 
 void StandIn::send(const std::string& path, const Form& form, Completion done) {
-    client_.post(address_ + path, form, [this, done = std::move(done)](const HttpResult& result) {
-        answered_ = answered_ || result.body;
-        done(result);
-    });
+    client_.post(address_ + path, form,
+                 [this, generation = generation_, done = std::move(done)](const HttpResult& result) {
+                     // A late answer from one that has ended since says nothing of the one started after it.
+                     if (generation == generation_)
+                         answered_ = answered_ || result.body;
+                     done(result);
+                 });
 }
 
 void StandIn::cannotStart(const std::string& reason) {
+    if (child_)
+        readLog();
+    // Another program may have taken it meanwhile.
+    lastPort_.clear();
     log_.write("server: the stand-in cannot start, so only Local play works: " + reason);
     stop(std::chrono::milliseconds::zero());
     planNextStart();
@@ -264,8 +359,28 @@ void StandIn::checkEnd() {
     siginfo_t end{};
     if (::waitid(P_PIDFD, child_->handle.get(), &end, WEXITED | WNOHANG) != 0 || end.si_pid == 0)
         return;
+    // What it said before it ended counts, though the news of its end may come first.
+    const auto saidMore = [this] {
+        pollfd output{.fd = child_->output->get(), .events = POLLIN, .revents = 0};
+        return ::poll(&output, 1, 0) > 0 && (output.revents & POLLIN) != 0;
+    };
+    while (address_.empty() && child_ && child_->output && saidMore())
+        readOutput();
+    if (!child_)
+        return;
+    // Its last words come before the news of its end.
+    readLog();
     child_.reset();
     if (address_.empty()) {
+        // Another program may have taken its last port meanwhile. Not at the program's end, where no connection to
+        // another port can be made.
+        if (!lastPort_.empty() && !ending_) {
+            log_.write("server: the stand-in could not start on its last port, " + endOf(end) +
+                       "; it starts on another");
+            lastPort_.clear();
+            start();
+            return;
+        }
         cannotStart("it ended, " + endOf(end) + ", before it said where it listens");
         return;
     }
@@ -298,12 +413,15 @@ void StandIn::stop(std::chrono::milliseconds grace) {
     siginfo_t end{};
     while (::waitid(P_PIDFD, child_->handle.get(), &end, WEXITED) != 0 && errno == EINTR) {
     }
+    readLog();
     child_.reset();
     address_.clear();
 }
 
 void StandIn::fail(Completion done, std::string reason) {
-    QTimer::singleShot(0, &calls_, [done = std::move(done), reason = std::move(reason)] {
+    ++failuresToTell_;
+    QTimer::singleShot(0, &calls_, [this, done = std::move(done), reason = std::move(reason)] {
+        --failuresToTell_;
         done({.body = std::nullopt, .failure = reason});
     });
 }

@@ -4,6 +4,7 @@
 #include "server/form.h"
 #include "server/open_connections.h"
 #include "server/replies.h"
+#include "server/request_length.h"
 
 #include <httplib.h>
 #include <openssl/ssl.h>
@@ -100,7 +101,7 @@ public:
     }
 
     std::string answer(std::string request) {
-        ReceivedRequest stream(std::move(request));
+        ReceivedRequest stream(readableRequest(std::move(request)));
         // One request per connection: a connection kept alive would only wait, and a handshake on loopback is cheap.
         bool closed = true;
         process_request(stream, true, closed, [](httplib::Request&) {});

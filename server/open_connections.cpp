@@ -22,6 +22,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 namespace zingaroo::server {
 namespace {
@@ -31,6 +32,7 @@ constexpr std::chrono::seconds grace(1);
 /// Files that the process needs besides its connections: the database and its journal, the certificate, the standard
 /// streams, and the loop's own.
 constexpr rlim_t otherFiles = 64;
+/// Reads of one connection before the others have their turn.
 constexpr int chunksPerTurn = 16;
 /// While no connection can be taken for want of files, and none can make room, the listening socket waits this long.
 constexpr std::chrono::milliseconds acceptRetry(100);
@@ -40,6 +42,8 @@ constexpr std::uint64_t listeningKey = UINT64_MAX;
 constexpr std::uint64_t wakeUpKey = UINT64_MAX - 1;
 
 constexpr std::string_view badRequest = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+/// For a client that waits to hear it before it sends its body.
+constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
 
 /// Holds for the calling thread. OpenSSL raises SIGPIPE when it writes to a client that has gone, and the requests to
 /// quit are the host program's business.
@@ -50,6 +54,20 @@ void blockSignals() {
         sigaddset(&signals, signal);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 }
+
+/// Closes its file when it goes, so that a constructor that fails part way leaves none open.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { close(descriptor_); }
+
+    int get() const { return descriptor_; }
+
+private:
+    const int descriptor_;
+};
 
 int checked(int descriptor, const char* what) {
     if (descriptor < 0)
@@ -79,8 +97,8 @@ public:
           loop_(checked(epoll_create1(EPOLL_CLOEXEC), "wait for connections")),
           wakeUp_(checked(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "wait for answers")) {
         // Each connection wakes one of the loops that are waiting, rather than all of them.
-        watchFor(loop_, EPOLL_CTL_ADD, owner_.listening_, EPOLLIN | EPOLLEXCLUSIVE, listeningKey);
-        watchFor(loop_, EPOLL_CTL_ADD, wakeUp_, EPOLLIN, wakeUpKey);
+        watchFor(loop_.get(), EPOLL_CTL_ADD, owner_.listening_, EPOLLIN | EPOLLEXCLUSIVE, listeningKey);
+        watchFor(loop_.get(), EPOLL_CTL_ADD, wakeUp_.get(), EPOLLIN, wakeUpKey);
     }
     Loop(const Loop&) = delete;
     Loop& operator=(const Loop&) = delete;
@@ -93,16 +111,16 @@ public:
         connections_.clear();
         for (const int socket : arrivals_)
             close(socket);
-        close(wakeUp_);
-        close(loop_);
     }
 
     void start() {
         thread_ = std::thread([this] { run(); });
     }
 
-    /// Ends the thread, leaving the connections as they are.
+    /// Ends the thread, if it has started, leaving the connections as they are.
     void stop() {
+        if (!thread_.joinable())
+            return;
         {
             const std::lock_guard lock(mutex_);
             stopping_ = true;
@@ -135,7 +153,8 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    enum class Stage { Handshake, Request, Serving, Answer, Drain };
+    /// `Continue` sends "100 Continue" in the middle of reading a request.
+    enum class Stage { Handshake, Request, Continue, Serving, Answer, Drain };
 
     struct Connection {
         Connection(int descriptor, std::unique_ptr<SSL, void (*)(SSL*)> session)
@@ -149,11 +168,12 @@ private:
         std::string answer;
         std::size_t sent = 0;
         std::uint32_t events = 0; ///< What the loop waits for on its socket.
+        bool continued = false;
     };
 
     void wake() {
         const std::uint64_t one = 1;
-        ::write(wakeUp_, &one, sizeof one);
+        ::write(wakeUp_.get(), &one, sizeof one);
     }
 
     void run();
@@ -180,13 +200,15 @@ private:
     const std::size_t share_; ///< Of the connections that may be open.
     bool accepting_ = true;
     Clock::time_point acceptAgain_;
-    const int loop_;   ///< epoll
-    const int wakeUp_; ///< eventfd: answers are ready, or stop.
+    const Descriptor loop_;   ///< epoll
+    const Descriptor wakeUp_; ///< eventfd: answers are ready, or stop.
 
     Id nextId_ = 1;
     std::map<Id, Connection> connections_;
     std::atomic<std::size_t> openCount_ = 0;
     std::set<std::pair<Clock::time_point, Id>> dues_;
+    /// Those whose turn ended while their TLS layer still held bytes of their request.
+    std::vector<Id> unfinished_;
 
     std::mutex mutex_;
     std::vector<std::pair<Id, std::string>> answers_;
@@ -197,21 +219,30 @@ private:
 
 OpenConnections::OpenConnections(int listening, SSL_CTX& context, ConnectionLimits limits, Serve serve)
     : limits_(limits), serve_(std::move(serve)), listening_(listening) {
-    if (fcntl(listening_, F_SETFL, fcntl(listening_, F_GETFL) | O_NONBLOCK) != 0) {
-        close(listening_);
-        throw std::runtime_error("the server cannot accept connections");
+    try {
+        if (fcntl(listening_, F_SETFL, fcntl(listening_, F_GETFL) | O_NONBLOCK) != 0)
+            throw std::runtime_error("the server cannot accept connections");
+        const std::size_t share = std::max<std::size_t>(filesAllowed(limits_.mostOpen) / limits_.loopCount, 1);
+        for (std::size_t i = 0; i < limits_.loopCount; ++i)
+            loops_.push_back(std::make_unique<Loop>(*this, context, limits_, share));
+        // Each loop looks at all of them.
+        for (const auto& loop : loops_)
+            loop->start();
+        for (std::size_t i = 0; i < limits_.workerCount; ++i)
+            workers_.emplace_back([this] { work(); });
+    } catch (...) {
+        // The destructor does not run for an object that was never made, and threads that are left joinable end
+        // the process.
+        stop();
+        throw;
     }
-    const std::size_t share = std::max<std::size_t>(filesAllowed(limits_.mostOpen) / limits_.loopCount, 1);
-    for (std::size_t i = 0; i < limits_.loopCount; ++i)
-        loops_.push_back(std::make_unique<Loop>(*this, context, limits_, share));
-    // Each loop looks at all of them.
-    for (const auto& loop : loops_)
-        loop->start();
-    for (std::size_t i = 0; i < limits_.workerCount; ++i)
-        workers_.emplace_back([this] { work(); });
 }
 
 OpenConnections::~OpenConnections() {
+    stop();
+}
+
+void OpenConnections::stop() {
     for (const auto& loop : loops_)
         loop->stop();
     {
@@ -257,23 +288,23 @@ void OpenConnections::Loop::run() {
         }
         if (!accepting_ && Clock::now() >= acceptAgain_) {
             accepting_ = true;
-            watchFor(loop_, EPOLL_CTL_ADD, owner_.listening_, EPOLLIN | EPOLLEXCLUSIVE, listeningKey);
+            watchFor(loop_.get(), EPOLL_CTL_ADD, owner_.listening_, EPOLLIN | EPOLLEXCLUSIVE, listeningKey);
         }
 
-        int timeout = accepting_ ? -1 : static_cast<int>(acceptRetry.count());
+        int timeout = !unfinished_.empty() ? 0 : accepting_ ? -1 : static_cast<int>(acceptRetry.count());
         if (!dues_.empty()) {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(dues_.begin()->first - Clock::now());
             const int dueIn = static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
             timeout = timeout < 0 ? dueIn : std::min(timeout, dueIn);
         }
-        const int ready = epoll_wait(loop_, events.data(), static_cast<int>(events.size()), timeout);
+        const int ready = epoll_wait(loop_.get(), events.data(), static_cast<int>(events.size()), timeout);
         for (int i = 0; i < ready; ++i) {
             const std::uint64_t key = events[static_cast<std::size_t>(i)].data.u64;
             if (key == listeningKey) {
                 accept();
             } else if (key == wakeUpKey) {
                 std::uint64_t count = 0;
-                ::read(wakeUp_, &count, sizeof count);
+                ::read(wakeUp_.get(), &count, sizeof count);
                 if (const std::lock_guard lock(mutex_); stopping_)
                     return;
                 takeWork();
@@ -281,19 +312,30 @@ void OpenConnections::Loop::run() {
                 advance(key, found->second);
             }
         }
+        for (const Id id : std::exchange(unfinished_, {}))
+            if (const auto found = connections_.find(id);
+                found != connections_.end() && found->second.stage == Stage::Request)
+                advance(id, found->second);
     }
 }
 
 void OpenConnections::Loop::accept() {
     const int socket = accept4(owner_.listening_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-    if (socket < 0 && (errno == EMFILE || errno == ENFILE) && !makeRoom()) {
-        // The system allows fewer files than were counted on, and every connection here is being answered.
+    if (socket < 0) {
+        const int error = errno;
+        // Another loop took it first, or its client gave up: nothing is left waiting for this one.
+        if (error == EAGAIN || error == EWOULDBLOCK || error == EINTR || error == ECONNABORTED)
+            return;
+        // The system allows fewer files than were counted on: one of the connections here may make room.
+        if ((error == EMFILE || error == ENFILE) && makeRoom())
+            return;
+        // Short of files, memory or buffers, the system keeps the connection waiting and the listening socket
+        // readable, so that trying again at once would only spin.
         accepting_ = false;
         acceptAgain_ = Clock::now() + acceptRetry;
-        epoll_ctl(loop_, EPOLL_CTL_DEL, owner_.listening_, nullptr);
-    }
-    if (socket < 0)
+        epoll_ctl(loop_.get(), EPOLL_CTL_DEL, owner_.listening_, nullptr);
         return;
+    }
     // Whichever loop was waiting accepts, and the one with the fewest connections carries it, so that each has room
     // for its share of those that one client holds open.
     Loop* carrier = this;
@@ -324,7 +366,7 @@ void OpenConnections::Loop::adopt(int socket) {
 bool OpenConnections::Loop::makeRoom() {
     for (const auto& [due, id] : dues_) {
         const Stage stage = connections_.at(id).stage;
-        if (stage == Stage::Handshake || stage == Stage::Request || stage == Stage::Drain) {
+        if (stage == Stage::Handshake || stage == Stage::Request || stage == Stage::Continue || stage == Stage::Drain) {
             end(id);
             return true;
         }
@@ -333,10 +375,10 @@ bool OpenConnections::Loop::makeRoom() {
 }
 
 void OpenConnections::Loop::advance(Id id, Connection& connection) {
-    ERR_clear_error();
     switch (connection.stage) {
     case Stage::Handshake: return handshake(id, connection);
     case Stage::Request: return read(id, connection);
+    case Stage::Continue: return write(id, connection);
     case Stage::Serving: return;
     case Stage::Answer: return write(id, connection);
     case Stage::Drain: return drain(id, connection);
@@ -344,6 +386,9 @@ void OpenConnections::Loop::advance(Id id, Connection& connection) {
 }
 
 void OpenConnections::Loop::handshake(Id id, Connection& connection) {
+    // SSL_get_error reads this thread's queue of errors, where any earlier call may have left one, and would take
+    // it for this call's: each call whose error is read starts with an empty queue.
+    ERR_clear_error();
     const int result = SSL_accept(connection.tls.get());
     if (result != 1)
         return waitOrEnd(id, connection, result);
@@ -355,6 +400,7 @@ void OpenConnections::Loop::read(Id id, Connection& connection) {
     for (int chunk = 0; chunk < chunksPerTurn; ++chunk) {
         std::array<char, 4096> data{};
         std::size_t size = 0;
+        ERR_clear_error();
         const int result = SSL_read_ex(connection.tls.get(), data.data(), data.size(), &size);
         if (result != 1) {
             const int error = SSL_get_error(connection.tls.get(), result);
@@ -379,18 +425,35 @@ void OpenConnections::Loop::read(Id id, Connection& connection) {
             startAnswer(id, connection, std::string(badRequest));
             return write(id, connection);
         }
+        if (!connection.continued && waitsToContinue(connection.received)) {
+            // Within the request's own deadline, which goes on.
+            connection.continued = true;
+            connection.stage = Stage::Continue;
+            connection.answer = goOn;
+            connection.sent = 0;
+            return write(id, connection);
+        }
     }
-    // More may be waiting, and the loop comes back for it once the others have had their turn.
+    // The others have their turn first. What the socket still holds wakes the loop again, but what the TLS layer has
+    // already taken from it (the rest of a record that is longer than one read) does not.
+    if (SSL_has_pending(connection.tls.get()) == 1)
+        unfinished_.push_back(id);
 }
 
 void OpenConnections::Loop::write(Id id, Connection& connection) {
     while (connection.sent < connection.answer.size()) {
         std::size_t size = 0;
+        ERR_clear_error();
         const int result = SSL_write_ex(connection.tls.get(), connection.answer.data() + connection.sent,
                                         connection.answer.size() - connection.sent, &size);
         if (result != 1)
             return waitOrEnd(id, connection, result);
         connection.sent += size;
+    }
+    if (connection.stage == Stage::Continue) {
+        connection.answer = {};
+        connection.stage = Stage::Request;
+        return read(id, connection);
     }
     // The end of the TLS session and of the sending, once; what the client answers to them is not awaited.
     SSL_shutdown(connection.tls.get());
@@ -413,6 +476,7 @@ void OpenConnections::Loop::drain(Id id, Connection& connection) {
 }
 
 void OpenConnections::Loop::expire(Id id, Connection& connection) {
+    // One that is still sending "100 Continue" cannot be given another answer: its client does not read.
     if (connection.stage != Stage::Request)
         return end(id);
     startAnswer(id, connection, std::string(badRequest));
@@ -455,9 +519,9 @@ void OpenConnections::Loop::waitFor(Id id, Connection& connection, std::uint32_t
         return;
     // A socket that the loop waits nothing of is left out: its client's hanging up would wake the loop again and again.
     if (events == 0)
-        epoll_ctl(loop_, EPOLL_CTL_DEL, connection.socket, nullptr);
+        epoll_ctl(loop_.get(), EPOLL_CTL_DEL, connection.socket, nullptr);
     else
-        watchFor(loop_, connection.events == 0 ? EPOLL_CTL_ADD : EPOLL_CTL_MOD, connection.socket, events, id);
+        watchFor(loop_.get(), connection.events == 0 ? EPOLL_CTL_ADD : EPOLL_CTL_MOD, connection.socket, events, id);
     connection.events = events;
 }
 
@@ -465,7 +529,7 @@ void OpenConnections::Loop::waitOrEnd(Id id, Connection& connection, int result)
     switch (SSL_get_error(connection.tls.get(), result)) {
     case SSL_ERROR_WANT_READ: return waitFor(id, connection, EPOLLIN);
     case SSL_ERROR_WANT_WRITE: return waitFor(id, connection, EPOLLOUT);
-    default: ERR_clear_error(); return end(id);
+    default: return end(id);
     }
 }
 

@@ -30,7 +30,8 @@ struct ConnectionLimits {
 /// Carries the connections of a listening socket from their accept to their close, so that no client can hold what
 /// another needs. A few loops accept, handshake, read requests and write answers, each for its own connections and
 /// without waiting for any of them; whichever loop is waiting accepts a new connection, and the one with the fewest
-/// carries it. Only a request that has been read whole reaches a worker. Nothing of the HTTP library sees a socket.
+/// carries it. Only a request that has been read whole reaches a worker. Nothing of the HTTP library sees a socket. A
+/// client that waits for "100 Continue" before it sends its body hears it as soon as its head is in.
 ///
 /// A connection whose request is not whole by its deadline, or that sends more than the limit, is answered that its
 /// request is bad (or, still in its handshake, closed). After an answer, the server ends its sending and reads and
@@ -42,8 +43,8 @@ public:
     /// The answer, in full, to one request as it was received.
     using Serve = std::function<std::string(std::string request)>;
 
-    /// Takes `listening` (a bound, listening socket) and closes it at the end. `context` must outlive this.
-    /// Throws `std::runtime_error`.
+    /// Takes `listening` (a bound, listening socket) and closes it at the end, or when this throws
+    /// `std::runtime_error`. `context` must outlive this.
     OpenConnections(int listening, SSL_CTX& context, ConnectionLimits limits, Serve serve);
     OpenConnections(const OpenConnections&) = delete;
     OpenConnections& operator=(const OpenConnections&) = delete;
@@ -63,6 +64,8 @@ private:
 
     void submit(Request request);
     void work();
+    /// Ends the threads that have started, and closes the listening socket.
+    void stop();
 
     const ConnectionLimits limits_;
     const Serve serve_;

@@ -1,6 +1,6 @@
 #include "server/certificate.h"
 #include "server/game_server.h"
-#include "server/open_connections.h"
+#include "tests/server/clients.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -14,6 +14,7 @@
 #include <fstream>
 #include <future>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 namespace zingaroo::server {
@@ -29,79 +30,6 @@ std::string contents(const fs::path& file) {
     std::ostringstream text;
     text << std::ifstream(file).rdbuf();
     return text.str();
-}
-
-/// A TCP connection that says nothing.
-class SilentClient {
-public:
-    SilentClient(const char* host, int port) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        inet_pton(AF_INET, host, &address.sin_addr);
-        connected = connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    }
-    SilentClient(const SilentClient&) = delete;
-    ~SilentClient() { close(descriptor); }
-
-    const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
-    bool connected = false;
-};
-
-/// A TLS connection that sends what it is told, and trusts anyone.
-class RawClient {
-public:
-    explicit RawClient(int port) : tcp_("127.0.0.1", port) {
-        // A bound on the test's own waits, should the server never answer.
-        const timeval patience{.tv_sec = 30, .tv_usec = 0};
-        setsockopt(tcp_.descriptor, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        setsockopt(tcp_.descriptor, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
-        // Without session tickets, whatever the server sends after the handshake is its answer.
-        SSL_set_max_proto_version(tls_.get(), TLS1_2_VERSION);
-        SSL_set_options(tls_.get(), SSL_OP_NO_TICKET);
-        SSL_set_fd(tls_.get(), tcp_.descriptor);
-        handshaken = tcp_.connected && SSL_connect(tls_.get()) == 1;
-    }
-
-    /// False once the server takes no more.
-    bool send(std::string_view text) {
-        return handshaken && SSL_write(tls_.get(), text.data(), static_cast<int>(text.size())) == std::ssize(text);
-    }
-    /// Whether the server has answered or closed, without waiting for it.
-    bool heard() const {
-        pollfd ready{.fd = tcp_.descriptor, .events = POLLIN, .revents = 0};
-        return poll(&ready, 1, 0) > 0;
-    }
-    /// Whatever comes until the server closes.
-    std::string answer() {
-        std::string text;
-        char buffer[4096];
-        for (int size = 0; (size = SSL_read(tls_.get(), buffer, sizeof buffer)) > 0;)
-            text.append(buffer, static_cast<std::size_t>(size));
-        return text;
-    }
-
-    bool handshaken = false;
-
-private:
-    SilentClient tcp_;
-    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context_{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
-    std::unique_ptr<SSL, decltype(&SSL_free)> tls_{SSL_new(context_.get()), SSL_free};
-};
-
-std::vector<std::unique_ptr<SilentClient>> silentClients(int port, int count) {
-    std::vector<std::unique_ptr<SilentClient>> clients;
-    clients.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        clients.push_back(std::make_unique<SilentClient>("127.0.0.1", port));
-    return clients;
-}
-
-/// Whether the server has closed the connection, without waiting for it.
-bool closedByServer(int descriptor) {
-    pollfd ready{.fd = descriptor, .events = POLLIN, .revents = 0};
-    char byte = 0;
-    return poll(&ready, 1, 0) > 0 && recv(descriptor, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
 }
 
 std::size_t residentBytes() {
@@ -218,6 +146,57 @@ TEST_F(GameServerTest, AnswersEndlessHeadersWithAnErrorAndClosesWithoutGrowing) 
     EXPECT_THAT(client.answer(), testing::StartsWith("HTTP/1.1 400"));
     EXPECT_LT(residentBytes(), before + (std::size_t{32} << 20));
     EXPECT_EQ(settingsResult(), "okay");
+}
+
+TEST_F(GameServerTest, ReadsARequestWhoseTailWaitsInTheTlsLayer) {
+    // A little over one read's worth, and the server takes one record at a time.
+    const std::string head = "GET /nothing HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Filler: ";
+    const std::string request = head + std::string(5000, 'a') + "\r\n\r\n";
+    const std::string_view text = request;
+    std::vector<std::string_view> oneByteRecords;
+    for (std::size_t i = 0; i < 15; ++i)
+        oneByteRecords.push_back(text.substr(i, 1));
+    oneByteRecords.push_back(text.substr(15));
+    const std::pair<const char*, std::vector<std::string_view>> cases[] = {
+        {"two records", {text.substr(0, 15), text.substr(15)}},
+        // As a client that writes line by line may: its last record is read after fifteen others, with nothing left
+        // in the socket to wake the server.
+        {"fifteen of a byte and the rest", oneByteRecords},
+    };
+    for (const auto& [what, records] : cases) {
+        RawClient client(server->port());
+        ASSERT_TRUE(client.sendAsRecords(records)) << what;
+        EXPECT_THAT(client.answer(), testing::StartsWith("HTTP/1.1 404")) << what;
+    }
+}
+
+TEST_F(GameServerTest, SpeaksTheHttpOfCommonClients) {
+    const std::string head =
+        "POST /slots/sm.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " + std::string(formType) + "\r\n";
+    const std::string form = "email16=guest&password16=pw";
+    const std::string length = "Content-Length: " + std::to_string(form.size()) + "\r\n";
+    const std::string chunk = (std::ostringstream() << std::hex << form.size()).str() + "\r\n" + form + "\r\n";
+    // The head, and what is sent after the first answer, if any.
+    const std::tuple<const char*, std::string, std::string> cases[] = {
+        {"waits for 100 Continue before its body", head + "Expect: 100-continue\r\n" + length + "\r\n", form},
+        {"expects 100 Continue and sends its body at once", head + "Expect: 100-continue\r\n" + length + "\r\n" + form,
+         ""},
+        {"ends its chunks with a trailer",
+         head + "Transfer-Encoding: chunked\r\n\r\n" + chunk + "0\r\nX-Checksum: 1\r\nX-Other: 2\r\n\r\n", ""},
+        {"names the identity coding", head + "Transfer-Encoding: identity\r\n" + length + "\r\n" + form, ""},
+    };
+    for (const auto& [what, first, then] : cases) {
+        RawClient client(server->port());
+        ASSERT_TRUE(client.send(first)) << what;
+        std::string answer;
+        if (!then.empty()) {
+            EXPECT_EQ(client.answerUpTo("\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n") << what;
+            client.send(then);
+        }
+        answer = client.answer();
+        EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 200")) << what;
+        EXPECT_THAT(answer, HasSubstr(R"("r":"okay")")) << what;
+    }
 }
 
 TEST_F(GameServerTest, CutsOffRequestsThatTrickleAndServesTheNext) {
@@ -341,40 +320,6 @@ TEST_F(GameServerTest, ServesAsQuicklyBesideAClientThatFloodsItWithHeaders) {
     flooder.join();
     // Alone, a request takes milliseconds; the margin is for a machine that is busy with other work.
     EXPECT_LT(beside, alone * 10);
-}
-
-TEST(OpenConnectionsTest, LetsTheOldestUnreadConnectionGoWhenANewOneFindsThemAllOpen) {
-    std::string pattern = fs::temp_directory_path() / "zingaroo-connections-XXXXXX";
-    ASSERT_TRUE(mkdtemp(pattern.data()));
-    const CertificateFiles files = provideCertificate(pattern, std::time(nullptr));
-    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
-    ASSERT_EQ(SSL_CTX_use_certificate_chain_file(tls.get(), files.certificate.c_str()), 1);
-    ASSERT_EQ(SSL_CTX_use_PrivateKey_file(tls.get(), files.key.c_str(), SSL_FILETYPE_PEM), 1);
-    const int listening = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    socklen_t size = sizeof address;
-    ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), size), 0);
-    listen(listening, SOMAXCONN);
-    getsockname(listening, reinterpret_cast<sockaddr*>(&address), &size);
-    const int port = ntohs(address.sin_port);
-
-    {
-        // A deadline longer than the client waits, so that only making room can serve it.
-        const OpenConnections connections(
-            listening, *tls,
-            {.deadline = std::chrono::minutes(1),
-             .mostReceived = 1024,
-             .mostOpen = 16,
-             .loopCount = 1,
-             .workerCount = 1},
-            [](const std::string&) { return std::string("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"); });
-        const auto silent = silentClients(port, 40);
-        RawClient client(port);
-        ASSERT_TRUE(client.send("POST / HTTP/1.1\r\nContent-Length: 0\r\n\r\n"));
-        EXPECT_THAT(client.answer(), testing::EndsWith("\r\n\r\nok"));
-        EXPECT_TRUE(closedByServer(silent.front()->descriptor));
-    }
-    fs::remove_all(pattern);
 }
 
 TEST_F(GameServerTest, RenewsACertificateThatCannotServe) {

@@ -6,10 +6,16 @@
 
 #include <gmock/gmock.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <array>
+#include <cmath>
 #include <csignal>
 #include <fstream>
+#include <thread>
 
 namespace zingaroo::services_test {
 namespace {
@@ -58,20 +64,23 @@ const Form newAccount = {{"a", "new"}};
 
 /// A stand-in program of the test's own: `script` for sh, which gets the arguments "--data FOLDER".
 fs::path fakeStandIn(const fs::path& folder, const std::string& script) {
-    fs::path program = folder / "fake-stand-in";
+    // A name of its own each time, since a table may hold several for one folder.
+    static int made = 0;
+    fs::path program = folder / ("fake-stand-in-" + std::to_string(++made));
     std::ofstream(program) << "#!/bin/sh\n" << script << '\n';
     fs::permissions(program, fs::perms::owner_all);
     return program;
 }
 
-/// A stand-in program that gives `address` as the stand-in would, with `server`'s certificate in its data folder; then
-/// does `afterwards`, and waits.
+/// A stand-in program that gives `address` as the stand-in would (or says `lines` instead), with `server`'s certificate
+/// in its data folder; then does `afterwards`, and waits, its standard output closed.
 fs::path standInFor(const ScriptedServer& server, const fs::path& folder, const std::string& address,
-                    const std::string& afterwards = "") {
+                    const std::string& afterwards = "", const std::string& lines = "") {
     fs::create_directories(folder / "data");
     fs::copy_file(server.certificate(), folder / "data/certificate.pem", fs::copy_options::overwrite_existing);
-    return fakeStandIn(folder, "printf 'URL: %s\\nCertificate: %s\\n' '" + address + "' \"$2/certificate.pem\"\n" +
-                                   afterwards + "\nexec sleep 60");
+    const std::string said =
+        lines.empty() ? "printf 'URL: %s\\nCertificate: %s\\n' '" + address + "' \"$2/certificate.pem\"" : lines;
+    return fakeStandIn(folder, said + "\n" + afterwards + "\nexec sleep 60 >&-");
 }
 
 std::string originOf(const ScriptedServer& server) {
@@ -118,13 +127,83 @@ TEST_F(StandInProcess, OneThatHasBeenKilledStartsAgainOnItsOwnDataAtTheNextReque
     EXPECT_TRUE(children().empty());
 }
 
+TEST_F(StandInProcess, StartsAgainWhereItListenedOrElsewhereWhenThatIsTaken) {
+    const std::string first = log.lines.front();
+    const int port = std::stoi(first.substr(first.rfind(':') + 1));
+    // One that has answered starts again at once.
+    ASSERT_TRUE(logIn(*choice, newAccount).body);
+    // Taken by another program, which does as the stand-in does about the connections that its port has just closed.
+    const int taken = socket(AF_INET, SOCK_STREAM, 0);
+    const int on = 1;
+    setsockopt(taken, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    for (const bool takenMeanwhile : {false, true}) {
+        log.lines.clear();
+        ::kill(children().front(), SIGKILL);
+        ASSERT_TRUE(waitUntil([&] { return log.says("has ended, killed by SIGKILL"); }));
+        if (takenMeanwhile) {
+            sockaddr_in address{.sin_family = AF_INET,
+                                .sin_port = htons(static_cast<std::uint16_t>(port)),
+                                .sin_addr = {htonl(INADDR_LOOPBACK)},
+                                .sin_zero = {}};
+            ASSERT_EQ(bind(taken, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            listen(taken, 1);
+        }
+        EXPECT_THAT(logIn(*choice, newAccount).body.value_or(""), HasSubstr(R"("r":"okay")")) << takenMeanwhile;
+        EXPECT_EQ(log.says(first), !takenMeanwhile);
+        EXPECT_EQ(log.says("could not start on its last port"), takenMeanwhile);
+    }
+    close(taken);
+}
+
+TEST_F(StandInProcess, TheLastReportReachesOneThatHadEndedWithoutTheEventLoop) {
+    const auto account = readJsonObject(logIn(*choice, newAccount).body.value_or(""));
+    ASSERT_TRUE(account);
+    const Form identity = {{"id", "1"}, {"email16", (*account)["u"].text()}, {"password16", (*account)["p"].text()}};
+    ::kill(children().front(), SIGKILL);
+    ASSERT_TRUE(waitUntil([&] { return log.says("has ended, killed by SIGKILL"); }));
+
+    // As the program's end does: the spin's report, then a wait without the event loop.
+    Form spin = identity;
+    spin.insert(spin.end(), {{"cost", "5"}, {"win", "0"}});
+    choice->http().post("/slots/spin.php", spin, [](const HttpResult&) {});
+    EXPECT_TRUE(choice->finishSending(4s));
+
+    std::optional<HttpResult> start;
+    choice->http().post("/slots/slotinit.php", identity, [&](const HttpResult& result) { start = result; });
+    ASSERT_TRUE(waitUntil([&] { return start.has_value(); }));
+    EXPECT_THAT(start->body.value_or(""), HasSubstr(R"("c":495)"));
+}
+
+TEST(StandInProcessStart, TheEndTellsOfALastReportThatFoundNoStandIn) {
+    const ScriptedServer server;
+    const TemporaryFolder folder;
+    // It listens the first time, and cannot start again.
+    const std::string script = "[ -e \"$2-started\" ] && exit 3; touch \"$2-started\"\n"
+                               "printf 'URL: %s\\nCertificate: c\\n' '" +
+                               originOf(server) + "'";
+    KeptLog log;
+    app::ServerChoice choice(app::Options{}, standInFor(server, folder.path(), "", "", script), folder.path() / "data",
+                             log);
+    EXPECT_EQ(logIn(choice, newAccount).body, "hello");
+    ::kill(children().front(), SIGKILL);
+    ASSERT_TRUE(waitUntil([&] { return log.says("has ended, killed by SIGKILL"); }));
+
+    choice.http().post("/slots/spin.php", newAccount, [](const HttpResult&) {});
+    EXPECT_FALSE(choice.finishSending(4s));
+    EXPECT_TRUE(log.says("the stand-in cannot start"));
+}
+
 TEST(StandInProcessStart, AProgramThatSaysNothingOfUseLeavesOnlyLocalPlay) {
+    const ScriptedServer server;
     const TemporaryFolder folder;
     const std::pair<std::string, fs::path> cases[] = {
         {"ends at once", "/bin/true"},
         {"is not there", "/nonexistent/zingaroo-server"},
         {"writes endless lines", fakeStandIn(folder.path(), "exec yes")},
         {"writes no line end", fakeStandIn(folder.path(), "exec tr -d '\\n' < /dev/zero")},
+        // It is ready only once it has named its certificate too.
+        {"names no certificate",
+         standInFor(server, folder.path(), originOf(server), "", "printf 'URL: %s\\n' '" + originOf(server) + "'")},
     };
     for (const auto& [what, program] : cases) {
         KeptLog log;
@@ -134,26 +213,92 @@ TEST(StandInProcessStart, AProgramThatSaysNothingOfUseLeavesOnlyLocalPlay) {
         EXPECT_EQ(logIn(choice, newAccount).failure, "the stand-in server is away") << what;
     }
     EXPECT_TRUE(children().empty());
+    EXPECT_TRUE(server.requests.empty());
 }
 
-TEST(StandInProcessStart, OneThatKeepsEndingIsStartedAgainButNotInATightLoop) {
+TEST(StandInProcessStart, OneThatKeepsEndingIsStartedAgainAfterPausesThatDouble) {
     const ScriptedServer server; // For its certificate: nothing listens on port 1.
+    struct Case {
+        TemporaryFolder folder;
+        std::optional<app::ServerChoice> choice;
+    };
+    std::array<Case, 2> cases;
+    KeptLog log;
     for (const bool saysWhereItListens : {false, true}) {
-        const TemporaryFolder folder;
-        const std::string ending = "echo >> \"$2-starts\"; exit 3";
-        const fs::path program = saysWhereItListens ? standInFor(server, folder.path(), "https://127.0.0.1:1", ending)
-                                                    : fakeStandIn(folder.path(), ending);
-        KeptLog log;
-        app::ServerChoice choice(app::Options{}, program, folder.path() / "data", log);
-        // A request every few milliseconds for 2.5 s: the starts are at least 1 s, then 2 s apart.
-        const auto end = std::chrono::steady_clock::now() + 2500ms;
-        while (std::chrono::steady_clock::now() < end)
-            EXPECT_FALSE(logIn(choice, newAccount).body);
-        std::ifstream starts(folder.path() / "data-starts");
-        const auto count = std::count(std::istreambuf_iterator<char>(starts), {}, '\n');
-        EXPECT_GE(count, 2) << saysWhereItListens;
-        EXPECT_LE(count, 3) << saysWhereItListens;
+        const fs::path folder = cases.at(saysWhereItListens).folder.path();
+        const std::string ending = "date +%s.%N >> \"$2-starts\"; exit 3";
+        const fs::path program = saysWhereItListens ? standInFor(server, folder, "https://127.0.0.1:1", ending)
+                                                    : fakeStandIn(folder, ending);
+        cases.at(saysWhereItListens).choice.emplace(app::Options{}, program, folder / "data", log);
     }
+    // A request every few milliseconds: starts at 0, 1, 3 and 7 s, where a flat pause of 1 s would start it 9 times
+    // and one of 2 s would leave pauses of 2 s.
+    const auto end = std::chrono::steady_clock::now() + 8500ms;
+    while (std::chrono::steady_clock::now() < end)
+        for (Case& each : cases)
+            EXPECT_FALSE(logIn(*each.choice, newAccount).body);
+    for (const bool saysWhereItListens : {false, true}) {
+        std::ifstream file(cases.at(saysWhereItListens).folder.path() / "data-starts");
+        std::vector<double> starts;
+        for (double time = 0; file >> time;)
+            starts.push_back(time);
+        ASSERT_EQ(starts.size(), 4U) << saysWhereItListens;
+        for (std::size_t i = 1; i < starts.size(); ++i)
+            EXPECT_GT(starts[i] - starts[i - 1], std::ldexp(1.0, static_cast<int>(i) - 1) - 0.05)
+                << saysWhereItListens << ", pause " << i;
+    }
+}
+
+TEST(StandInProcessStart, ALateAnswerFromOneThatHasEndedDoesNotSpareItsSuccessorThePause) {
+    const ScriptedServer server;
+    const TemporaryFolder folder;
+    // The first start listens at the test's server and soon ends; the next says an address where nothing listens,
+    // lives a while, and ends.
+    const std::string script = "echo >> \"$2-starts\"\n"
+                               "if [ \"$(wc -l < \"$2-starts\")\" -eq 1 ]; then\n"
+                               "  printf 'URL: %s\\nCertificate: c\\n' '" +
+                               originOf(server) +
+                               "'; sleep 0.5; exit 3\n"
+                               "fi\n"
+                               "printf 'URL: https://127.0.0.1:1\\nCertificate: c\\n'; sleep 1; exit 3";
+    const fs::path program = standInFor(server, folder.path(), "", script, ":");
+    KeptLog log;
+    app::ServerChoice choice(app::Options{}, program, folder.path() / "data", log);
+    ASSERT_TRUE(waitUntil([&] { return log.says("listens at"); }));
+    const auto firstStart = std::chrono::steady_clock::now();
+
+    // Its answer comes only when this thread serves it, after the first has ended and the second has started.
+    std::optional<HttpResult> late;
+    choice.http().post("/slots/spin.php", newAccount, [&](const HttpResult& result) { late = result; });
+    std::this_thread::sleep_until(firstStart + 1200ms);
+    std::optional<HttpResult> second;
+    choice.http().post("/slots/spin.php", newAccount, [&](const HttpResult& result) { second = result; });
+    ASSERT_TRUE(waitUntil([&] { return late && second; }));
+    EXPECT_EQ(late->body, "hello");
+    EXPECT_FALSE(second->body);
+
+    // The second has answered nothing, so its next start waits 2 s from its last.
+    const auto ends = [&] {
+        return std::ranges::count_if(log.lines, [](const auto& line) { return line.find("has ended") != line.npos; });
+    };
+    ASSERT_TRUE(waitUntil([&] { return ends() == 2; }));
+    EXPECT_EQ(logIn(choice, newAccount).failure, "the stand-in server is away");
+    std::ifstream starts(folder.path() / "data-starts");
+    EXPECT_EQ(std::count(std::istreambuf_iterator<char>(starts), {}, '\n'), 2);
+}
+
+TEST(StandInProcessStart, WhatItWritesToItsStandardErrorGoesToTheGamesLog) {
+    const ScriptedServer server;
+    const TemporaryFolder folder;
+    // Nothing of it reaches the terminal, where a process group of its own could be stopped for writing.
+    const fs::path program =
+        standInFor(server, folder.path(), originOf(server), "sleep 0.5; echo 'after its lines' >&2; exit 3",
+                   "echo 'before its lines' >&2; printf 'URL: %s\\nCertificate: c\\n' '" + originOf(server) + "'");
+    KeptLog log;
+    const app::ServerChoice choice(app::Options{}, program, folder.path() / "data", log);
+    ASSERT_TRUE(waitUntil([&] { return log.says("has ended"); }, 5s)) << testing::PrintToString(log.lines);
+    EXPECT_THAT(log.lines, testing::ElementsAre("server: the stand-in says: before its lines", HasSubstr("listens at"),
+                                                "server: the stand-in says: after its lines", HasSubstr("has ended")));
 }
 
 TEST(StandInProcessStart, TakesNoAddressButItsOwnPortOnLoopback) {

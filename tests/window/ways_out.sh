@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual X display, clicks SPIN and ends the program one way while the reels turn: the
 # spin must be settled as it was drawn, charged and counted, whichever way it ends. With "cloud" the player has a Cloud
-# account on the stand-in that the game starts, which must have received the spin's report.
-# usage: ways_out.sh ZINGAROO DRIVE CLOSE_WINDOW SIGTERM|SIGINT|SIGHUP|Interrupt|WindowClose|DisplayLoss|ExitGame [cloud]
+# account on the stand-in that the game starts, which must have received the spin's report; with "revived" the same,
+# but the stand-in was killed a while before the spin, so that only the end can start it again.
+# usage: ways_out.sh ZINGAROO DRIVE CLOSE_WINDOW SIGTERM|SIGINT|SIGHUP|Interrupt|WindowClose|DisplayLoss|ExitGame
+#        [cloud|revived]
 set -euo pipefail
 zingaroo=$1 drive=$2 close_window=$3 way=$4 account=${5:-local}
 width=1200 height=900
@@ -93,10 +95,15 @@ else
     sleep 1
     credits=$(query "SELECT credits FROM accounts")
     stand_in=$(pgrep -P "$game" -x zingaroo-server) || fail "the stand-in is no child of the game"
+    if [[ $account == revived ]]; then
+        kill -KILL "$stand_in"
+        eventually logged "the stand-in has ended, killed by SIGKILL"
+        sleep 1
+    fi
 fi
 click "$spin"
 # A server that is slow to answer, held still until after the way out, shows whether the game waits for it.
-[[ $account == local ]] || kill -STOP "$stand_in"
+if [[ $account == cloud ]]; then kill -STOP "$stand_in"; fi
 sleep 0.6
 case $way in
 SIG*) kill -s "$way" "$game" ;;
