@@ -85,6 +85,17 @@ void Program::endAtExit() {
     std::_Exit(EXIT_FAILURE);
 }
 
+void Program::NetworkBeforeExit::post(const std::string& url, const Form& form, Completion done) {
+    server_.post(url, form, [done = std::move(done)](const HttpResult& result) {
+        // An answer has come over TLS, so the statics of the TLS layer are made by now: what registers after them runs
+        // before they are destroyed.
+        static std::once_flag registered;
+        if (result.body)
+            std::call_once(registered, [] { std::atexit(Program::endAtExit); });
+        done(result);
+    });
+}
+
 void Program::awaitDelivery() {
     if (!server_.finishSending(deliveryTime))
         log_.write("exit: a report to the server may not have arrived");
