@@ -77,6 +77,9 @@ void Program::endAtExit() {
     // The display is gone, and with it the window: only the game is left to end.
     if (QThread::currentThread() == QCoreApplication::instance()->thread() && !std::exchange(program->ended_, true)) {
         program->application_.end();
+        // What the game saved as it ended is on disk before the network can hold up the end, or fail it. No answer is
+        // delivered during the wait, so nothing that the wait could change is saved before it.
+        program->store_.finish();
         program->awaitDelivery();
     }
     // The program's own end would wait for the saves on their thread; `_Exit` does not.
