@@ -75,12 +75,26 @@ void Program::endAtExit() {
     // The display is gone, and with it the window: only the game is left to end.
     if (QThread::currentThread() == QCoreApplication::instance()->thread() && !std::exchange(program->ended_, true)) {
         program->application_.end();
+        // What the game saved as it ended is on disk before the network can hold up the end, or fail it. No answer is
+        // delivered during the wait, so nothing that the wait could change is saved before it.
+        program->store_.finish();
         program->awaitDelivery();
     }
     // The program's own end would wait for the saves on their thread; `_Exit` does not.
     program->store_.finish();
     program->audio_.stop();
     std::_Exit(EXIT_FAILURE);
+}
+
+void Program::NetworkBeforeExit::post(const std::string& url, const Form& form, Completion done) {
+    server_.post(url, form, [done = std::move(done)](const HttpResult& result) {
+        // An answer has come over TLS, so the statics of the TLS layer are made by now: what registers after them runs
+        // before they are destroyed.
+        static std::once_flag registered;
+        if (result.body)
+            std::call_once(registered, [] { std::atexit(Program::endAtExit); });
+        done(result);
+    });
 }
 
 void Program::awaitDelivery() {

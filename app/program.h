@@ -31,14 +31,27 @@ public:
     void end();
 
     /// The window system's library ends the process by `exit` when the display goes away, from the game's thread, in
-    /// the middle of the event loop. Registered with `std::atexit` once the audio library has made its statics, this
-    /// runs before they go: it ends the program as any other way out does, then the audio thread, under which those
-    /// statics would otherwise be destroyed, and then the process, without them. The game's own objects are not
-    /// destroyed, but what they keep was kept as it changed, once the saves under way are done. After a program's
-    /// destructor this does nothing.
+    /// the middle of the event loop. Registered with `std::atexit` once the audio library has made its statics, and
+    /// again once the network's are made (see `NetworkBeforeExit`), this runs before they go: it ends the program as
+    /// any other way out does, then the audio thread, under which those statics would otherwise be destroyed, and then
+    /// the process, without them. The game's own objects are not destroyed, but what they keep was kept as it changed,
+    /// once the saves under way are done. After a program's destructor this does nothing.
     static void endAtExit();
 
 private:
+    /// Passes the requests on to the server, and registers `endAtExit` again once one has had an answer. Qt makes
+    /// statics for its connections, its TLS layer's among them, with the first one, which comes after the sound has
+    /// started, so they would be destroyed before `endAtExit` runs. A connection that has been idle for two minutes is
+    /// dropped, and a report at the end then needs a new one, which would find those statics gone.
+    class NetworkBeforeExit final : public Http {
+    public:
+        explicit NetworkBeforeExit(Http& server) : server_(server) {}
+        void post(const std::string& url, const Form& form, Completion done) override;
+
+    private:
+        Http& server_;
+    };
+
     void awaitDelivery();
 
     static inline std::atomic<Program*> running_ = nullptr;
@@ -51,10 +64,11 @@ private:
     platform::FileStore store_;
     ServerChoice server_;
     platform::SystemAudio audio_;
+    NetworkBeforeExit network_{server_.http()};
     art::ArtLibrary library_;
     Stage stage_;
     platform::WindowApplication application_;
-    Device device_{stage_, library_, application_, clock_, random_, store_, server_.http(), log_};
+    Device device_{stage_, library_, application_, clock_, random_, store_, network_, log_};
     DesktopServices services_;
     std::shared_ptr<DisplayObject> game_;
     platform::CallPlace callPlace_;

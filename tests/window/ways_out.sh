@@ -2,9 +2,11 @@
 # Starts the real program on a virtual X display, clicks SPIN and ends the program one way while the reels turn: the
 # spin must be settled as it was drawn, charged and counted, whichever way it ends. With "cloud" the player has a Cloud
 # account on the stand-in that the game starts, which must have received the spin's report; with "revived" the same,
-# but the stand-in was killed a while before the spin, so that only the end can start it again.
+# but the stand-in was killed a while before the spin, so that only the end can start it again; with "idle" as "cloud",
+# but the game has sent nothing for over two minutes before the spin, so that the network layer has dropped the
+# connection it keeps and the last report needs a new one.
 # usage: ways_out.sh ZINGAROO DRIVE CLOSE_WINDOW SIGTERM|SIGINT|SIGHUP|Interrupt|WindowClose|DisplayLoss|ExitGame
-#        [cloud|revived]
+#        [cloud|revived|idle]
 set -euo pipefail
 zingaroo=$1 drive=$2 close_window=$3 way=$4 account=${5:-local}
 width=1200 height=900
@@ -100,10 +102,12 @@ else
         eventually logged "the stand-in has ended, killed by SIGKILL"
         sleep 1
     fi
+    # Qt drops a connection that has been idle for 120 s.
+    if [[ $account == idle ]]; then sleep 130; fi
 fi
 click "$spin"
 # A server that is slow to answer, held still until after the way out, shows whether the game waits for it.
-if [[ $account == cloud ]]; then kill -STOP "$stand_in"; fi
+if [[ $account == cloud || $account == idle ]]; then kill -STOP "$stand_in"; fi
 sleep 0.6
 case $way in
 SIG*) kill -s "$way" "$game" ;;
@@ -128,7 +132,7 @@ ExitGame)
     has_ended || click "$leave_bonus"
     ;;
 esac
-if [[ $account == cloud ]]; then
+if [[ $account == cloud || $account == idle ]]; then
     sleep 1
     kill -CONT "$stand_in"
 fi
