@@ -4,7 +4,6 @@
 
 #include <QNetworkProxy>
 #include <QSslSocket>
-#include <QTcpServer>
 #include <QTimer>
 #include <QUrl>
 
@@ -314,29 +313,10 @@ QSslConfiguration tlsTrusting(const std::filesystem::path& certificateFile) {
     return tls;
 }
 
-/// Begins a handshake once in the process, on loopback. What the TLS library makes for its first handshake it destroys
-/// as the process exits; a program that is ended by `exit` sends its last reports after all that was made since it
-/// registered its ending has gone, so this is made before.
-void makeWhatHandshakesUse() {
-    static std::once_flag made;
-    std::call_once(made, [] {
-        QTcpServer listener;
-        if (!listener.listen(QHostAddress::LocalHost))
-            return;
-        QSslSocket socket;
-        socket.setProxy(QNetworkProxy::NoProxy);
-        socket.connectToHostEncrypted(listener.serverAddress().toString(), listener.serverPort());
-        socket.waitForConnected(1000);
-        socket.abort();
-    });
-}
-
 } // namespace
 
 HttpsTransport::HttpsTransport(const std::filesystem::path& trustedCertificate)
-    : tls_(tlsTrusting(trustedCertificate)) {
-    makeWhatHandshakesUse();
-}
+    : tls_(tlsTrusting(trustedCertificate)) {}
 
 void HttpsTransport::trust(const std::filesystem::path& trustedCertificate) {
     // On the worker, between the requests sent before and those sent after.
