@@ -257,14 +257,19 @@ void RasterCache::sweep(qsizetype spareBytes) {
     sweptAt_ = frame_;
     sweptSpare_ = spareBytes;
     qsizetype unseenBytes = 0;
-    std::erase_if(entries_, [&](const auto& keyed) {
-        const Entry& entry = keyed.second;
-        if (entry.source.expired() || (!entry.everShown && entry.raster->bytes > largestPartKept))
-            return true;
+    // Those dropped are let go beside the frames: the art of a screen that closed can come to hundreds of megabytes.
+    std::vector<std::shared_ptr<const Raster>> dropped;
+    for (auto keyed = entries_.begin(); keyed != entries_.end();) {
+        Entry& entry = keyed->second;
+        if (entry.source.expired() || (!entry.everShown && entry.raster->bytes > largestPartKept)) {
+            dropped.push_back(std::move(entry.raster));
+            keyed = entries_.erase(keyed);
+            continue;
+        }
         if (entry.lastUsed != frame_)
             unseenBytes += entry.raster->bytes;
-        return false;
-    });
+        ++keyed;
+    }
     while (unseenBytes > spareBytes) {
         const auto cheapest = std::ranges::min_element(entries_, {}, [this](const auto& keyed) {
             const Entry& entry = keyed.second;
@@ -273,8 +278,11 @@ void RasterCache::sweep(qsizetype spareBytes) {
         });
         mark_ = std::max(mark_, cheapest->second.credit);
         unseenBytes -= cheapest->second.raster->bytes;
+        dropped.push_back(std::move(cheapest->second.raster));
         entries_.erase(cheapest);
     }
+    if (!dropped.empty())
+        letGoAside(std::move(dropped));
     ++frame_;
 }
 

@@ -326,6 +326,29 @@ TEST_F(PainterTest, ArtNotOnShowIsRasterisedAheadAtTheScaleItWillBeShownAt) {
     EXPECT_FALSE(madeAhead(shown, scale));
 }
 
+TEST_F(PainterTest, TheFloorMergedBesideTheFramesIsTakenUpOnlyWhileItsPartsAreAsTheyWere) {
+    addBox(root, {0, 0, 800, 600}, "fill='gray'");
+    Shape& frame = addBox(root, {100, 100, 500, 400}, "fill='blue' fill-opacity='0.5'");
+    Shape& symbol = addBox(root, {200, 200, 20, 20});
+    // Each step moves the symbol over the floor, twice. The floor's parts change in some, one of them right after a
+    // step that began to merge them.
+    const std::function<void()> changes[] = {
+        [] {}, [] {}, [&frame] { frame.setAlpha(0.5); }, [&frame] { frame.setAlpha(0.8); }, [] {}, [] {},
+    };
+    for (std::size_t step = 0; step < std::size(changes); ++step) {
+        changes[step]();
+        symbol.setPosition({200 + 10.0 * static_cast<double>(step), symbol.position().y});
+        paint();
+        // What was being merged is taken up now, if it still stands for the floor.
+        painter.finishAhead();
+        symbol.setY(symbol.position().y == 200 ? 210 : 200);
+        paint();
+        Painter fresh(stage);
+        fresh.paint(onePixelPerUnit);
+        ASSERT_EQ(difference(painter.picture(), fresh.picture()), 0) << "step " << step;
+    }
+}
+
 /// Builds and changes a display tree by chance, in every way that shows.
 class Meddler {
 public:
