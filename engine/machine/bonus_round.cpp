@@ -44,6 +44,12 @@ void BonusRound::enter(const BonusStart& start) {
     machine_.boosts.closePanel();
     machine_.display.selected_info_page_rules->close();
     machine_.display.enterbonus->enter(start);
+    // The lead-in lasts long enough for the game's art to be rasterised meanwhile, which would otherwise hold up the
+    // frame that brings the game. It is held until the game is over, since the covers come two frames after it.
+    const MachineDisplay& display = machine_.display;
+    foreseen_ = start.game == BonusKind::fiftyfifty
+                    ? display.factories.foresee({"bonusgamepickitemc", "pickItemDisplay"}, *display.mcWrapper)
+                    : display.factories.foresee({"bonusgamepickitemb"}, *display.mcWrapper);
 }
 
 void BonusRound::holdPlay() {
@@ -104,6 +110,7 @@ void BonusRound::goto_reels_again() {
     MachineDisplay& display = machine_.display;
     // Over before the settlement, whose report may start the next bonus.
     inbonus_ = false;
+    foreseen_.clear();
     display.mcWrapper->removeChild(*std::exchange(bonus_game_pick_item, nullptr));
     display.selected_reels_holder->setVisible(true);
     display.selectableHudOptions->setVisible(true);

@@ -58,6 +58,8 @@ private:
     Collaborators machine_;
     bool inbonus_ = false;
     std::shared_ptr<BonusGame> bonus_game_pick_item; ///< The game on screen, of either kind.
+    /// The art of the game that the lead-in will make, and of the match game's covers.
+    std::vector<std::shared_ptr<Clip>> foreseen_;
     std::deque<BonusStart> waiting_;
 };
 

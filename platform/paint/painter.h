@@ -45,6 +45,7 @@ private:
     QSize size_;
     std::uint64_t paintedRevision_ = 0;
     std::uint64_t lookedAheadAt_ = 0;
+    std::uint64_t foresightSeen_ = 0;
     int framesUnlooked_ = 0;
     std::vector<Sprite> sprites_;
     std::vector<Sprite> formerSprites_;
