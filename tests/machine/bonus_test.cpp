@@ -84,6 +84,8 @@ TEST(BonusEntry, HasTheArtOfItsGameRasterisedAheadUntilTheGameIsOver) {
             return names;
         };
         visit.spin(stops);
+        EXPECT_THAT(foreseenNow(), IsEmpty());
+        visit.wait(0.2);
         EXPECT_EQ(foreseenNow(), foreseen);
         visit.awaitGame();
         visit.playGameOut();
