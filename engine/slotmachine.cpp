@@ -67,6 +67,10 @@ slotmachine::slotmachine(const MachineContext& context, const ThemeTexts& texts)
 
 slotmachine::~slotmachine() = default;
 
+void slotmachine::foresee(const Container& within) {
+    parts_->display.foresee(within);
+}
+
 void slotmachine::onFrame3() {
     Parts& parts = *parts_;
     parts.display.build({

@@ -23,6 +23,8 @@ public:
     slotmachine(const MachineContext& context, const ThemeTexts& theme);
     ~slotmachine() override;
 
+    /// While it waits to be set up: has the art of its first picture rasterised meanwhile, as `within` will show it.
+    void foresee(const Container& within);
     /// Builds the display.
     void onFrame3();
     /// Draws the first stops, wires the controls, and starts the timer and the music.

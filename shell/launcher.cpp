@@ -27,6 +27,8 @@ void Launcher::playGame(int number) {
     shell_.screen.showOnTop("loadingdialog");
 
     shell_.vars.embedSWF = makeMachine(number, machineContext_);
+    // "Loading..." shows for long enough to rasterise most of what the machine will show.
+    shell_.vars.embedSWF->foresee(shell_.screen.container());
     shell_.flags.machineLoading = true;
     setUp_.schedule(loadingSeconds, [this] { setupEmbedSWF(); });
     shell_.pages.log("/mobile/play/" + std::string(themeTexts(number).name));

@@ -11,6 +11,9 @@
 namespace zingaroo {
 namespace {
 
+/// A tenth of the lead-in's 1.7 s.
+constexpr double foresightDelay = 0.1;
+
 /// Makes `upper` the upper one of two siblings.
 void keepAbove(const std::shared_ptr<DisplayObject>& upper, const std::shared_ptr<DisplayObject>& lower) {
     Container& parent = *upper->parent();
@@ -53,6 +56,17 @@ void BonusRound::enter(const BonusStart& start) {
     machine_.boosts.closePanel();
     machine_.display.selected_info_page_rules->close();
     machine_.display.enterbonus->enter(start);
+    // The lead-in lasts long enough for the game's art to be rasterised meanwhile, which would otherwise hold up the
+    // frame that brings the game. It is made a few frames in, not in the frame that settles the spin.
+    foresight_.schedule(foresightDelay, [this, game = start.game] { foresee(game); });
+}
+
+void BonusRound::foresee(BonusKind game) {
+    // Held until the game is over, since the match game's covers come two frames after it.
+    const MachineDisplay& display = machine_.display;
+    foreseen_ = game == BonusKind::fiftyfifty
+                    ? display.factories.foresee({"bonusgamepickitemc", "pickItemDisplay"}, *display.mcWrapper)
+                    : display.factories.foresee({"bonusgamepickitemb"}, *display.mcWrapper);
 }
 
 void BonusRound::holdPlay() {
@@ -113,6 +127,8 @@ void BonusRound::goto_reels_again() {
     MachineDisplay& display = machine_.display;
     // Over before the settlement, whose report may start the next bonus.
     inbonus_ = false;
+    foresight_.cancel();
+    foreseen_.clear();
     display.mcWrapper->removeChild(*std::exchange(bonus_game_pick_item, nullptr));
     display.selected_reels_holder->setVisible(true);
     display.selectableHudOptions->setVisible(true);

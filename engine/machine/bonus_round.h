@@ -4,6 +4,7 @@
 #include "bonus/enterbonusmclibrary.h"
 #include "engine/machine/machine_parts_fwd.h"
 #include "engine/machine_context.h"
+#include "runtime/time/timers.h"
 
 #include <deque>
 
@@ -23,7 +24,8 @@ public:
         WinShow& winShow;
     };
 
-    BonusRound(const MachineContext& context, const Collaborators& machine) : context_(context), machine_(machine) {}
+    BonusRound(const MachineContext& context, const Collaborators& machine)
+        : context_(context), machine_(machine), foresight_(context.device.stage.scheduler()) {}
 
     /// Starts the lead-in. While another bonus is under way, from its lead-in to its Continue, or while the reels
     /// turn, the start waits for `startWaitingBonus` instead: a level-up in the lead-in of a pick game must not take
@@ -43,6 +45,7 @@ public:
 
 private:
     void enter(const BonusStart& start);
+    void foresee(BonusKind game);
 
     void holdPlay() override;
     void restWinDisplay() override;
@@ -63,6 +66,9 @@ private:
     bool inbonus_ = false;
     std::shared_ptr<BonusGame> bonus_game_pick_item; ///< The game on screen, of either kind.
     bool givenUp_ = false;
+    /// The art of the game that the lead-in will make, and of the match game's covers.
+    std::vector<std::shared_ptr<Clip>> foreseen_;
+    DelayedCall foresight_;
     std::deque<BonusStart> waiting_;
 };
 

@@ -21,11 +21,24 @@ std::shared_ptr<Object> placed(Container& container, std::string name, std::shar
 
 } // namespace
 
+void MachineDisplay::foresee(const Container& within) {
+    // What the first picture shows: the rules page opens at a first visit, and the sale is often offered at once.
+    foreseen_ = complexHud
+                    ? factories.foresee({"backgroundDisplay", "logo", "reels_holder", "hud", "slotsbasejackpotmc",
+                                         "buycoinsmc", "gohomemc", "levelmeter_mc", "info_page_rules", "saledialogmc"},
+                                        within)
+                    : factories.foresee({"backgroundDisplay", "reels_holder", "hudsm", "tophud", "gohomemc",
+                                         "levelmeter_mc", "info_page_rules", "saledialogmc"},
+                                        within);
+}
+
 void MachineDisplay::build(const Hosts& hosts) {
     mcWrapper = placed(machine_, "mcWrapper", factories.get_wrapper());
     buildTimingClips(hosts);
     buildReelsAndHud(hosts);
     buildDialogs(hosts);
+    // Its drawings are now those of the machine's own clips.
+    foreseen_.clear();
 }
 
 void MachineDisplay::buildTimingClips(const Hosts& hosts) {

@@ -24,6 +24,9 @@ public:
     MachineDisplay(Container& machine, const ArtSource& source, bool largeHud)
         : factories(source), complexHud(largeHud), machine_(machine) {}
 
+    /// Has the art of the machine's first picture rasterised while the machine waits to be set up, as `within` will
+    /// show it, until `build`.
+    void foresee(const Container& within);
     /// The machine must be on the display, since the reels set themselves up as they arrive there.
     void build(const Hosts& hosts);
     /// Takes every clip off the machine.
@@ -107,6 +110,7 @@ private:
     void buildDialogs(const Hosts& hosts);
 
     Container& machine_;
+    std::vector<std::shared_ptr<Clip>> foreseen_;
     bool isClosing_ = false;
 };
 

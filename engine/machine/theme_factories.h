@@ -11,6 +11,7 @@
 #include "hud/spin_delays.h"
 #include "hud/win_dialog.h"
 #include "paylines/pblinkmclibrary.h"
+#include "runtime/display/stage.h"
 
 namespace zingaroo {
 
@@ -72,6 +73,18 @@ public:
     }
     auto get_bonusgamepickitemc(BonusGameHost& host, Random& random) const {
         return make<bonusgamepickitemc>(host, random);
+    }
+
+    /// The plain art of these families, without their behaviour, which the stage rasterises while it is held: the
+    /// clips made later of the same families, as `within` will hold them, find their drawings rasterised.
+    std::vector<std::shared_ptr<Clip>> foresee(std::initializer_list<std::string_view> families,
+                                               const Container& within) const {
+        std::vector<std::shared_ptr<Clip>> foreseen;
+        for (const std::string_view family : families) {
+            foreseen.push_back(art(family));
+            source_.stage.foresee(foreseen.back(), within);
+        }
+        return foreseen;
     }
 
     // Sounds.

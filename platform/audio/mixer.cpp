@@ -15,6 +15,22 @@ constexpr float peakDecayPerFrame = 1 - 5.0F / audioFramesPerSecond;
 
 std::shared_ptr<SoundChannel> Mixer::start(Recording recording, const Playback& playback) {
     auto voice = std::make_shared<Voice>(std::move(recording), playback);
+    add(voice);
+    return voice;
+}
+
+std::shared_ptr<Voice> Mixer::startAwaiting(const Playback& playback) {
+    auto voice = std::make_shared<Voice>(playback);
+    add(voice);
+    return voice;
+}
+
+void Mixer::supply(Voice& voice, Recording recording) {
+    const std::scoped_lock lock(mutex_);
+    voice.supply(std::move(recording));
+}
+
+void Mixer::add(const std::shared_ptr<Voice>& voice) {
     const std::scoped_lock lock(mutex_);
     voices_.push_back(voice);
     dropFinished();
@@ -23,7 +39,6 @@ std::shared_ptr<SoundChannel> Mixer::start(Recording recording, const Playback& 
         (oldest == voices_.end() ? voices_.front() : *oldest)->finish();
         dropFinished();
     }
-    return voice;
 }
 
 void Mixer::setGlobalVolume(double volume) {

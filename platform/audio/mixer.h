@@ -15,6 +15,10 @@ public:
 
     /// The recording is freed when the sound ends. An empty one gives a channel that has ended already.
     std::shared_ptr<SoundChannel> start(Recording recording, const Playback& playback);
+    /// For a recording that is still being read: a channel that stays silent until `supply` begins it.
+    std::shared_ptr<Voice> startAwaiting(const Playback& playback);
+    /// Begins the sound of a channel from `startAwaiting`, unless it has ended meanwhile. From any thread.
+    void supply(Voice& voice, Recording recording);
     void setGlobalVolume(double volume);
 
     /// Fills `stereo` with the next frames, the left sample first.
@@ -25,6 +29,7 @@ public:
     bool audible() const;
 
 private:
+    void add(const std::shared_ptr<Voice>& voice);
     float limiterGain(float peak);
     void dropFinished();
 

@@ -3,17 +3,22 @@
 #include "platform/audio/mixer.h"
 #include "runtime/device/log.h"
 
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <set>
+#include <thread>
 
 class QThread;
 
 namespace zingaroo::platform {
 
 /// Plays the recordings of a folder on the default audio device, from a thread of its own so that a slow frame is not
-/// heard. A recording is in memory only while it plays. Without a device, or without the file, a sound is silent, and
-/// the log says so once.
+/// heard. A recording is in memory only while it plays. A long one, such as a machine's music, is read on a third
+/// thread, so that no frame waits for it, and begins when it has been read. Without a device, or without the file, a
+/// sound is silent, and the log says so once.
 class SystemAudio final : public Audio {
 public:
     /// `log` is written to from both threads. `started` runs once on the audio thread, as soon as the audio libraries
@@ -29,13 +34,27 @@ public:
     void setGlobalVolume(double volume) override { mixer_.setGlobalVolume(volume); }
 
 private:
+    struct Reading {
+        std::string file;
+        std::shared_ptr<Voice> voice;
+    };
+
+    /// From either thread.
     Recording load(const std::string& file);
+    void readLongRecordings();
 
     std::filesystem::path soundFolder_;
     Log& log_;
+    std::mutex unplayableMutex_;
     std::set<std::string> unplayable_;
     Mixer mixer_;
     std::unique_ptr<QThread> thread_;
+
+    std::mutex readingMutex_;
+    std::condition_variable readingWanted_;
+    std::deque<Reading> readings_;
+    bool reading_ = true;
+    std::thread reader_;
 };
 
 } // namespace zingaroo::platform

@@ -13,10 +13,28 @@ constexpr float fullScale = 32768;
 Voice::Voice(Recording recording, const Playback& playback)
     : recording_(std::move(recording)), passesLeft_(static_cast<std::size_t>(std::max(playback.loops, 1))),
       volume_(validVolume(playback.volume)) {
+    begin(playback.startSeconds);
+}
+
+Voice::Voice(const Playback& playback)
+    : awaiting_(true), startSeconds_(playback.startSeconds),
+      passesLeft_(static_cast<std::size_t>(std::max(playback.loops, 1))), volume_(validVolume(playback.volume)) {}
+
+void Voice::supply(Recording recording) {
+    if (!awaiting_)
+        return;
+    awaiting_ = false;
+    if (finished())
+        return;
+    recording_ = std::move(recording);
+    begin(startSeconds_);
+}
+
+void Voice::begin(double startSeconds) {
     if (recording_.frames() == 0) {
         finish();
-    } else if (playback.startSeconds > 0) {
-        const double frame = std::round(playback.startSeconds * audioFramesPerSecond);
+    } else if (startSeconds > 0) {
+        const double frame = std::round(startSeconds * audioFramesPerSecond);
         moveOn(static_cast<std::size_t>(std::min(frame, static_cast<double>(recording_.frames()))));
         gain_ = 0;
     }
@@ -27,6 +45,10 @@ void Voice::setVolume(double volume) {
 }
 
 void Voice::addTo(std::span<float> stereo, float globalVolume) {
+    if (awaiting_) {
+        skip(stereo.size() / 2, globalVolume);
+        return;
+    }
     if (!audible(globalVolume)) {
         skip(stereo.size() / 2, globalVolume);
         return;
@@ -52,9 +74,12 @@ void Voice::addTo(std::span<float> stereo, float globalVolume) {
 }
 
 void Voice::skip(std::size_t frames, float globalVolume) {
-    gain_ = wantedGain(globalVolume);
     if (stopped_)
         finish();
+    // A recording still being read begins where the playback says once it comes, however long that takes.
+    if (awaiting_)
+        return;
+    gain_ = wantedGain(globalVolume);
     if (!finished())
         moveOn(frames);
 }

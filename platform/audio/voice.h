@@ -14,6 +14,12 @@ namespace zingaroo::platform {
 class Voice final : public SoundChannel {
 public:
     Voice(Recording recording, const Playback& playback);
+    /// For a recording that is still being read: silent, and not ended, until `supply` gives it.
+    explicit Voice(const Playback& playback);
+
+    /// Gives a voice made without its recording the recording, which begins at once where the playback says; an
+    /// empty one ends it. Nothing if it has ended meanwhile.
+    void supply(Recording recording);
 
     void stop() override { stopped_ = true; }
     void setVolume(double volume) override;
@@ -28,13 +34,19 @@ public:
 
     bool finished() const { return passesLeft_ == 0; }
     bool repeats() const { return passesLeft_ > 1; }
-    bool audible(float globalVolume) const { return gain_.value_or(0) > 0 || wantedGain(globalVolume) > 0; }
+    bool audible(float globalVolume) const {
+        return !awaiting_ && (gain_.value_or(0) > 0 || wantedGain(globalVolume) > 0);
+    }
 
 private:
     float wantedGain(float globalVolume) const { return stopped_ ? 0 : volume_ * globalVolume; }
     void moveOn(std::size_t frames);
+    void begin(double startSeconds);
 
     Recording recording_;
+    /// While its recording is being read.
+    bool awaiting_ = false;
+    double startSeconds_ = 0;
     std::size_t passesLeft_;
     /// Unset until the recording's first frame is due, which needs no fading in.
     std::optional<float> gain_;

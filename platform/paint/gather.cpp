@@ -399,8 +399,9 @@ private:
 /// rasterised whole.
 class Lookahead final : DisplayVisitor {
 public:
-    Lookahead(RasterCache& cache, QSizeF scale, bool hidden, bool insideGroup = false)
-        : cache_(cache), scale_(scale), hidden_(hidden), insideGroup_(insideGroup) {}
+    Lookahead(RasterCache& cache, QSizeF scale, bool hidden, bool insideGroup = false,
+              std::weak_ptr<const void> pin = {})
+        : cache_(cache), scale_(scale), hidden_(hidden), insideGroup_(insideGroup), pin_(std::move(pin)) {}
 
     void look(const DisplayObject& object) { object.accept(*this); }
 
@@ -409,7 +410,7 @@ private:
         for (const auto& child : container.children()) {
             if (child->filters().empty()) {
                 Lookahead(cache_, scaleWithin(scale_, *child), hidden_ || !isShown(*child),
-                          insideGroup_ || hasEffects(*child))
+                          insideGroup_ || hasEffects(*child), pin_)
                     .look(*child);
             }
         }
@@ -426,16 +427,34 @@ private:
 
     void orderAhead(const std::shared_ptr<const Drawing>& drawing) {
         // Most of what it finds was found before, and is not worth an order.
-        if (hidden_ && cache_.wantsAhead({drawing.get(), scale_}, 0))
-            cache_.orderAhead(orderOf(drawing, scale_),
-                              insideGroup_ ? RasterCache::Use::InGroup : RasterCache::Use::Shown);
+        if (!hidden_ || (pin_.expired() && !cache_.wantsAhead({drawing.get(), scale_}, 0)))
+            return;
+        RasterCache::Order order = orderOf(drawing, scale_);
+        order.pin = pin_;
+        cache_.orderAhead(std::move(order), insideGroup_ ? RasterCache::Use::InGroup : RasterCache::Use::Shown);
     }
 
     RasterCache& cache_;
     QSizeF scale_;
     bool hidden_;
     bool insideGroup_;
+    std::weak_ptr<const void> pin_;
 };
+
+} // namespace
+
+namespace {
+
+/// Orders ahead what `object` draws, as `from` would show it.
+void orderAside(const DisplayObject& object, const Container& from, QSizeF scale, RasterCache& cache,
+                std::weak_ptr<const void> pin = {}) {
+    if (!object.filters().empty())
+        return;
+    QSizeF scaled = scaleWithin(scale, object);
+    for (const Container* parent = &from; parent->parent(); parent = parent->parent())
+        scaled = scaleWithin(scaled, *parent);
+    Lookahead(cache, scaled, true, hasEffects(object), std::move(pin)).look(object);
+}
 
 } // namespace
 
@@ -443,13 +462,16 @@ void orderUnseen(const Stage& stage, QSizeF scale, RasterCache& cache) {
     Lookahead(cache, scale, false).look(stage.root());
     // Only what would be shown at once if put back: the rest may never be.
     for (const auto& [object, from] : stage.setAside()) {
-        if (!from->shown() || !object->filters().empty())
-            continue;
-        QSizeF scaled = scaleWithin(scale, *object);
-        for (const Container* parent = from.get(); parent->parent(); parent = parent->parent())
-            scaled = scaleWithin(scaled, *parent);
-        Lookahead(cache, scaled, true, hasEffects(*object)).look(*object);
+        if (from->shown())
+            orderAside(*object, *from, scale, cache);
     }
+    orderForeseen(stage, scale, cache);
+}
+
+void orderForeseen(const Stage& stage, QSizeF scale, RasterCache& cache) {
+    // Kept while the game holds it, though the art not on show fills the room for it: it will be shown soon.
+    for (const auto& [art, within] : stage.foreseen())
+        orderAside(*art, *within, scale, cache, art);
 }
 
 namespace {

@@ -37,5 +37,7 @@ void gatherSprites(const DisplayObject& root, QSizeF scale, const QRect& window,
 /// Orders ahead from the cache the rasters of the drawings that the stage holds or has set aside but does not show,
 /// at the scale at which they would be shown: the pages and dialogs that wait their turn.
 void orderUnseen(const Stage& stage, QSizeF scale, RasterCache& cache);
+/// The same for what the game foresees (`Stage::foresee`) alone, which is wanted soon.
+void orderForeseen(const Stage& stage, QSizeF scale, RasterCache& cache);
 
 } // namespace zingaroo::platform

@@ -101,6 +101,11 @@ const std::vector<QRect>& Painter::findChanges(QSize size, bool anew) {
     const QSizeF scale(size.width() / Stage::width, size.height() / Stage::height);
     const bool still = !anew && root.revision() == paintedRevision_;
     ++framesUnlooked_;
+    // What the game foresees is wanted within a second or two, however busy the screen.
+    if (stage_.foresight() != foresightSeen_) {
+        foresightSeen_ = stage_.foresight();
+        orderForeseen(stage_, scale, cache_);
+    }
     if (root.revision() != lookedAheadAt_ &&
         framesUnlooked_ >= (still ? framesBetweenLooksAhead : framesBetweenLooksWhileMoving)) {
         framesUnlooked_ = 0;

@@ -26,8 +26,12 @@ public:
     /// Paints those parts onto a picture of that size and of 32-bit pixels, which holds the one painted before.
     void paintChanges(QImage& picture) const;
 
-    /// Waits for the art that is not on show yet and is being rasterised ahead, as a player who pauses lets it be.
-    void finishAhead() { cache_.finishAhead(); }
+    /// Waits for the art that is not on show yet and is being rasterised ahead, and for the floor being merged, as a
+    /// player who pauses lets them be.
+    void finishAhead() {
+        cache_.finishAhead();
+        floor_.finish();
+    }
 
 private:
     void findDamage();
@@ -41,6 +45,7 @@ private:
     QSize size_;
     std::uint64_t paintedRevision_ = 0;
     std::uint64_t lookedAheadAt_ = 0;
+    std::uint64_t foresightSeen_ = 0;
     int framesUnlooked_ = 0;
     std::vector<Sprite> sprites_;
     std::vector<Sprite> formerSprites_;

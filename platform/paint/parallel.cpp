@@ -34,6 +34,17 @@ QThreadPool& pool() {
     return limited;
 }
 
+/// A pool of its own, so that the chores never hold up the painting's threads.
+QThreadPool& chores() {
+    static QThreadPool& one = []() -> QThreadPool& {
+        // Never destroyed: a chore may still run while the statics go at the program's end.
+        auto* pool = new QThreadPool;
+        pool->setMaxThreadCount(1);
+        return *pool;
+    }();
+    return one;
+}
+
 } // namespace
 
 void runInParallel(std::size_t count, const std::function<void(std::size_t)>& job) {
@@ -58,6 +69,10 @@ void runInParallel(std::size_t count, const std::function<void(std::size_t)>& jo
 
 void runBeside(std::function<void()> job) {
     pool().start(std::move(job));
+}
+
+void runChore(std::function<void()> job) {
+    chores().start(std::move(job));
 }
 
 } // namespace zingaroo::platform

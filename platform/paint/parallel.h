@@ -14,4 +14,14 @@ void runInParallel(std::size_t count, const std::function<void(std::size_t)>& jo
 inline constexpr std::size_t besideThreads = 2;
 void runBeside(std::function<void()> job);
 
+/// Starts `job` on the one thread of the painting's chores, after those started before it, and returns at once: work
+/// that no frame waits for, such as letting go of large rasters, whose memory the system takes back slowly.
+void runChore(std::function<void()> job);
+
+/// Lets go of `held` as a chore. What nothing else holds is then freed there.
+template <class Held>
+void letGoAside(Held held) {
+    runChore([held = std::move(held)]() mutable { held = {}; });
+}
+
 } // namespace zingaroo::platform

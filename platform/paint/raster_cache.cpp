@@ -34,6 +34,7 @@ struct RasterCache::Ahead {
         Raster raster;
         std::chrono::nanoseconds making;
         Use use;
+        std::weak_ptr<const void> pin;
     };
 
     std::mutex mutex;
@@ -60,8 +61,8 @@ struct RasterCache::Ahead {
             try {
                 const auto start = Clock::now();
                 Raster raster = order.render();
-                made = Made{order.key,         std::move(order.source), order.revision,
-                            std::move(raster), Clock::now() - start,    use};
+                made = Made{order.key, std::move(order.source), order.revision, std::move(raster), Clock::now() - start,
+                            use,       std::move(order.pin)};
             } catch (...) {
                 // The frame that shows it makes it again, and is told why.
             }
@@ -201,10 +202,29 @@ bool RasterCache::wantsAhead(const Key& key, std::uint64_t revision) const {
     return !holds(key, revision) && (ordered == orderedAhead_.end() || ordered->second.expired());
 }
 
+bool RasterCache::isAhead(const Key& key) const {
+    if (!ahead_)
+        return false;
+    const std::scoped_lock lock(ahead_->mutex);
+    return std::ranges::find(ahead_->underWay, key) != ahead_->underWay.end() ||
+           std::ranges::find(ahead_->waiting, key, [](const auto& waiting) { return waiting.first.key; }) !=
+               ahead_->waiting.end();
+}
+
 void RasterCache::orderAhead(Order order, Use use) {
-    if (!wantsAhead(order.key, order.revision) ||
-        (use == Use::InGroup && order.pixels * sizeof(QRgb) > static_cast<double>(largestPartKept)))
+    if (use == Use::InGroup && order.pixels * sizeof(QRgb) > static_cast<double>(largestPartKept))
         return;
+    if (!order.pin.expired()) {
+        // Wanted soon: what was made before is kept until then, and what has been let go is made again.
+        if (const auto found = entries_.find(order.key); found != entries_.end() && holds(order.key, order.revision)) {
+            found->second.pin = order.pin;
+            return;
+        }
+        if (isAhead(order.key))
+            return;
+    } else if (!wantsAhead(order.key, order.revision)) {
+        return;
+    }
     // Sources come and go with the machines: those gone are forgotten whenever the map has doubled since.
     if (orderedAhead_.size() >= 2 * orderedAheadLive_) {
         std::erase_if(orderedAhead_, [](const auto& ordered) { return ordered.second.expired(); });
@@ -243,7 +263,9 @@ void RasterCache::collectAhead() {
         if (each.source.expired() || holds(each.key, each.revision))
             continue;
         keep(each.key, std::move(each.source), each.revision, std::move(each.raster), each.making);
-        entries_.at(each.key).everShown = each.use == Use::Shown;
+        Entry& entry = entries_.at(each.key);
+        entry.everShown = each.use == Use::Shown;
+        entry.pin = std::move(each.pin);
     }
 }
 
@@ -261,24 +283,33 @@ void RasterCache::sweep(qsizetype spareBytes) {
     sweptAt_ = frame_;
     sweptSpare_ = spareBytes;
     qsizetype unseenBytes = 0;
-    std::erase_if(entries_, [&](const auto& keyed) {
-        const Entry& entry = keyed.second;
-        if (entry.source.expired() || (!entry.everShown && entry.raster->bytes > largestPartKept))
-            return true;
-        if (entry.lastUsed != frame_)
+    // Those dropped are let go beside the frames: the art of a screen that closed can come to hundreds of megabytes.
+    std::vector<std::shared_ptr<const Raster>> dropped;
+    for (auto keyed = entries_.begin(); keyed != entries_.end();) {
+        Entry& entry = keyed->second;
+        if (entry.source.expired() || (!entry.everShown && entry.raster->bytes > largestPartKept)) {
+            dropped.push_back(std::move(entry.raster));
+            keyed = entries_.erase(keyed);
+            continue;
+        }
+        if (entry.lastUsed != frame_ && !entry.pinned())
             unseenBytes += entry.raster->bytes;
-        return false;
-    });
+        ++keyed;
+    }
     while (unseenBytes > spareBytes) {
         const auto cheapest = std::ranges::min_element(entries_, {}, [this](const auto& keyed) {
             const Entry& entry = keyed.second;
-            const double credit = entry.lastUsed == frame_ ? std::numeric_limits<double>::infinity() : entry.credit;
+            const double credit =
+                entry.lastUsed == frame_ || entry.pinned() ? std::numeric_limits<double>::infinity() : entry.credit;
             return std::pair(credit, entry.lastUsed);
         });
         mark_ = std::max(mark_, cheapest->second.credit);
         unseenBytes -= cheapest->second.raster->bytes;
+        dropped.push_back(std::move(cheapest->second.raster));
         entries_.erase(cheapest);
     }
+    if (!dropped.empty())
+        letGoAside(std::move(dropped));
     ++frame_;
 }
 

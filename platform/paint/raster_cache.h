@@ -35,6 +35,8 @@ public:
         double pixels;
         /// Runs on another thread, beside the others, while the display tree stands still.
         std::function<Raster()> render;
+        /// For art ordered ahead: while this lives, the raster is wanted soon, and kept however little room there is.
+        std::weak_ptr<const void> pin = {};
     };
 
     enum class Use { Shown, InGroup };
@@ -70,7 +72,8 @@ public:
     /// For art that is not on show and may soon be: its raster is made on a thread beside the painting, once while
     /// its source lives, and kept when done, so that the frame that first shows it need not wait for it. Only for a
     /// source that never changes, since the tree does not stand still meanwhile. Large art that would only go into a
-    /// group's raster is left to that group's first frame, since it would not be kept.
+    /// group's raster is left to that group's first frame, since it would not be kept. Art with a pin is made again
+    /// if it has been let go since, and is not let go while the pin lives.
     void orderAhead(Order order, Use use);
     /// Whether ordering it ahead would do anything.
     bool wantsAhead(const Key& key, std::uint64_t revision) const;
@@ -99,6 +102,10 @@ private:
         /// Its worth on top of what the last raster to be dropped had when it was last used. Those unused for long
         /// fall behind, since each that is dropped raises the mark.
         double credit = 0;
+        /// While it lives, the raster is kept as though it were shown.
+        std::weak_ptr<const void> pin = {};
+
+        bool pinned() const { return !pin.expired(); }
     };
     struct Hash {
         std::size_t operator()(const Key& key) const {
@@ -111,6 +118,8 @@ private:
 
     /// Keeps what has been made ahead since the last call.
     void collectAhead();
+    /// Whether it waits to be made ahead, or is being made.
+    bool isAhead(const Key& key) const;
     /// Counts it as used in this frame.
     void countUse(Entry& entry, Use use);
 

@@ -107,6 +107,21 @@ std::vector<Stage::SetAside> Stage::setAside() const {
     return root_->setAside();
 }
 
+void Stage::foresee(const std::shared_ptr<const DisplayObject>& art, const Container& within) {
+    std::erase_if(foreseen_, [](const auto& each) { return each.first.expired() || each.second.expired(); });
+    foreseen_.emplace_back(art, std::static_pointer_cast<const Container>(within.shared_from_this()));
+    ++foresight_;
+}
+
+std::vector<Stage::SetAside> Stage::foreseen() const {
+    std::vector<SetAside> found;
+    for (const auto& [art, within] : foreseen_) {
+        if (auto kept = SetAside{art.lock(), within.lock()}; kept.object && kept.from)
+            found.push_back(std::move(kept));
+    }
+    return found;
+}
+
 void Stage::advance(double seconds) {
     // Keys, replies and service events reach the game without passing through the stage.
     root_->releaseRetired();

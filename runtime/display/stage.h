@@ -34,6 +34,16 @@ public:
         std::shared_ptr<const Container> from;
     };
     std::vector<SetAside> setAside() const;
+
+    /// For art that a screen about to come will show, made ahead of it by the game: while the game holds `art`, the
+    /// painter rasterises its drawings beside the frames, at the scale at which `within` shows what it holds. A
+    /// drawing is shared by all the clips that show it while any of them lives, so the clips made later for that
+    /// screen find their drawings rasterised, if `art` lives until they are made.
+    void foresee(const std::shared_ptr<const DisplayObject>& art, const Container& within);
+    /// What the game holds of what it foresaw, with the containers that will show its like.
+    std::vector<SetAside> foreseen() const;
+    /// Changes with each call to `foresee`.
+    std::uint64_t foresight() const { return foresight_; }
     Scheduler& scheduler() { return scheduler_; }
     Audio& audio() const { return audio_; }
 
@@ -74,6 +84,8 @@ private:
     std::weak_ptr<DisplayObject> touched_;
     Point touchedAt_;
     std::weak_ptr<DisplayObject> focus_;
+    std::vector<std::pair<std::weak_ptr<const DisplayObject>, std::weak_ptr<const Container>>> foreseen_;
+    std::uint64_t foresight_ = 0;
 };
 
 } // namespace zingaroo

@@ -66,6 +66,35 @@ TEST(BonusEntry, PaysTheSpinFirstAndRefusesSpinsUntilTheGameComes) {
     EXPECT_EQ(visit.runUntil([&] { return visit.shows("bonus_game_pick_item"); }), 51);
 }
 
+TEST(BonusEntry, HasTheArtOfItsGameRasterisedAheadUntilTheGameIsOver) {
+    const struct {
+        Stored stored;
+        std::string stops;
+        std::vector<std::string> foreseen;
+    } cases[] = {
+        {{}, "9134 9156 9134 4561 1234", {"bonusgamepickitemb"}},
+        {{{"xp", 9}}, onLine1(nothing), {"bonusgamepickitemc", "pickItemDisplay"}},
+    };
+    for (const auto& [stored, stops, foreseen] : cases) {
+        LocalVisit visit(stored);
+        const auto foreseenNow = [&visit] {
+            std::vector<std::string> names;
+            for (const auto& art : visit.stage().foreseen())
+                names.push_back(art.object->name());
+            return names;
+        };
+        visit.spin(stops);
+        EXPECT_THAT(foreseenNow(), IsEmpty());
+        visit.wait(0.2);
+        EXPECT_EQ(foreseenNow(), foreseen);
+        visit.awaitGame();
+        visit.playGameOut();
+        EXPECT_EQ(foreseenNow(), foreseen);
+        visit.pressContinue();
+        EXPECT_THAT(foreseenNow(), IsEmpty());
+    }
+}
+
 TEST(PickGame, GrantsBoostsAtOnceAndPaysThePickedCreditsAtContinue) {
     const std::pair<const char*, int> cases[] = {{"92959", 3}, {"99299", 4}, {"99999", 6}};
     for (const auto& [row, picks] : cases) {

@@ -56,6 +56,29 @@ TEST_F(MixerTest, AddsMonoAndStereoAtTheirVolumesFromTheFirstFrame) {
     EXPECT_FALSE(mixer.audible());
 }
 
+TEST_F(MixerTest, ARecordingStillBeingReadBeginsWhereThePlaybackSaysWhenItComes) {
+    const auto awaited = mixer.startAwaiting({});
+    const auto later = mixer.startAwaiting({.startSeconds = 1, .volume = 0});
+    const auto stopped = mixer.startAwaiting({});
+    stopped->stop();
+    EXPECT_FALSE(mixer.audible());
+    EXPECT_THAT(stereo(3), Each(0));
+    EXPECT_FALSE(awaited->finished());
+    EXPECT_EQ(later->position(), 0);
+
+    mixer.supply(*awaited, {1, {1, 2, 3}});
+    mixer.supply(*later, steady(0, 2 * second));
+    mixer.supply(*stopped, steady(1000));
+    EXPECT_THAT(stereo(4), ElementsAre(1, 1, 2, 2, 3, 3, 0, 0));
+    EXPECT_TRUE(awaited->finished());
+    EXPECT_TRUE(stopped->finished());
+    EXPECT_DOUBLE_EQ(later->position(), 1 + 4.0 / second);
+
+    const auto empty = mixer.startAwaiting({});
+    mixer.supply(*empty, {});
+    EXPECT_TRUE(empty->finished());
+}
+
 TEST_F(MixerTest, RepeatsWithoutAGapAcrossBlocks) {
     mixer.start({1, {1, 2, 3}}, {.loops = 3});
     EXPECT_THAT(left(4), ElementsAre(1, 2, 3, 1));

@@ -326,6 +326,57 @@ TEST_F(PainterTest, ArtNotOnShowIsRasterisedAheadAtTheScaleItWillBeShownAt) {
     EXPECT_FALSE(madeAhead(shown, scale));
 }
 
+TEST_F(PainterTest, ArtThatTheGameForeseesIsRasterisedAheadWhileTheGameHoldsIt) {
+    Container& wrapper = add(root);
+    wrapper.setScale(2, 3);
+    auto coming = std::make_shared<Container>();
+    const Shape& game = addBox(*coming, {10, 10, 20, 20});
+    Container& glowing = add(*coming);
+    glowing.setFilters({GlowFilter{.color = 0xFFFF00, .blur = {4, 4, 1}}});
+    const Shape& inGlow = addBox(glowing, {40, 40, 20, 20});
+    auto dropped = std::make_shared<Container>();
+    const std::shared_ptr<const Drawing> droppedDrawing = addBox(*dropped, {10, 10, 20, 20}).drawing();
+    stage.foresee(coming, wrapper);
+    stage.foresee(dropped, wrapper);
+    dropped.reset();
+    ASSERT_EQ(stage.foreseen().size(), 1U);
+    EXPECT_EQ(stage.foreseen().front().object, coming);
+
+    const QSizeF scale(1.5, 1.5);
+    platform::RasterCache cache;
+    platform::orderForeseen(stage, scale, cache);
+    cache.finishAhead();
+    const auto madeAhead = [&](const Drawing* drawing, QSizeF at) {
+        return cache.find({drawing, at}, 0, platform::RasterCache::Use::Shown) != nullptr;
+    };
+    EXPECT_TRUE(madeAhead(game.drawing().get(), {3, 4.5}));
+    EXPECT_FALSE(madeAhead(inGlow.drawing().get(), {3, 4.5}));
+    EXPECT_FALSE(madeAhead(droppedDrawing.get(), {3, 4.5}));
+}
+
+TEST_F(PainterTest, TheFloorMergedBesideTheFramesIsTakenUpOnlyWhileItsPartsAreAsTheyWere) {
+    addBox(root, {0, 0, 800, 600}, "fill='gray'");
+    Shape& frame = addBox(root, {100, 100, 500, 400}, "fill='blue' fill-opacity='0.5'");
+    Shape& symbol = addBox(root, {200, 200, 20, 20});
+    // Each step moves the symbol over the floor, twice. The floor's parts change in some, one of them right after a
+    // step that began to merge them.
+    const std::function<void()> changes[] = {
+        [] {}, [] {}, [&frame] { frame.setAlpha(0.5); }, [&frame] { frame.setAlpha(0.8); }, [] {}, [] {},
+    };
+    for (std::size_t step = 0; step < std::size(changes); ++step) {
+        changes[step]();
+        symbol.setPosition({200 + 10.0 * static_cast<double>(step), symbol.position().y});
+        paint();
+        // What was being merged is taken up now, if it still stands for the floor.
+        painter.finishAhead();
+        symbol.setY(symbol.position().y == 200 ? 210 : 200);
+        paint();
+        Painter fresh(stage);
+        fresh.paint(onePixelPerUnit);
+        ASSERT_EQ(difference(painter.picture(), fresh.picture()), 0) << "step " << step;
+    }
+}
+
 /// Builds and changes a display tree by chance, in every way that shows.
 class Meddler {
 public:

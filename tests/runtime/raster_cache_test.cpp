@@ -198,6 +198,42 @@ TEST_F(RasterCacheTest, WhatIsMadeAheadWhileTheCacheIsClearedIsNotKept) {
         EXPECT_FALSE(has(source));
 }
 
+TEST_F(RasterCacheTest, ArtWantedSoonIsMadeAgainIfLetGoAndKeptWithoutRoomWhileItsPinLives) {
+    const auto& [first, second, third, fourth] = sources;
+    openGate();
+    // Each such frame keeps something, so that it is swept, and leaves no room for art not on show.
+    const auto frameWithoutRoom = [this, &fourth] {
+        cache.keep(key(fourth), fourth, 0, someRaster(), 1ms);
+        cache.sweep(0);
+    };
+    cache.orderAhead(orderOf(first), RasterCache::Use::Shown);
+    cache.finishAhead();
+    keep(second, 1ms);
+    frameWithoutRoom();
+    frameWithoutRoom();
+    ASSERT_FALSE(cache.holds(key(first), 0));
+    ASSERT_FALSE(cache.holds(key(second), 0));
+
+    auto pin = std::make_shared<int>();
+    for (const auto& source : {first, second, third}) {
+        RasterCache::Order order = orderOf(source);
+        order.pin = pin;
+        cache.orderAhead(std::move(order), RasterCache::Use::Shown);
+    }
+    cache.finishAhead();
+    for (int frame = 0; frame < 3; ++frame)
+        frameWithoutRoom();
+    for (const auto& source : {first, second, third})
+        EXPECT_TRUE(cache.holds(key(source), 0));
+    EXPECT_EQ(made[first.get()], 2);
+
+    pin.reset();
+    frameWithoutRoom();
+    frameWithoutRoom();
+    for (const auto& source : {first, second, third})
+        EXPECT_FALSE(cache.holds(key(source), 0));
+}
+
 TEST_F(RasterCacheTest, WhatWaitsToBeMadeAheadIsLetGoWithTheCacheAndWhatIsUnderWayIsWaitedFor) {
     std::optional<RasterCache> leaving(std::in_place);
     for (const auto& source : sources)

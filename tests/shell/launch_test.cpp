@@ -18,6 +18,25 @@ TEST(Launch, AMachineIsCreatedAtOnceAndSetUpASecondLater) {
     EXPECT_EQ(player.stage().quality, Quality::High);
 }
 
+TEST(Launch, TheArtOfTheMachinesFirstPictureIsRasterisedAheadWhileItLoads) {
+    const std::pair<ScreenSize, const char*> cases[] = {{{1024, 768}, "hud"}, {{800, 480}, "hudsm"}};
+    for (const auto& [screen, hud] : cases) {
+        Player player({.size = screen});
+        player.startLocal();
+        player.press("slot1btn");
+        player.wait(0.5);
+        std::vector<std::string> foreseen;
+        for (const auto& art : player.stage().foreseen())
+            foreseen.push_back(art.object->name());
+        EXPECT_THAT(foreseen,
+                    testing::IsSupersetOf<std::vector<std::string>>({"backgroundDisplay", "reels_holder", hud}))
+            << hud;
+        player.wait(0.6);
+        EXPECT_EQ(openTheme(player), "candy");
+        EXPECT_THAT(player.stage().foreseen(), IsEmpty());
+    }
+}
+
 TEST(Launch, TheLoadingSecondIgnoresInputButRemembersTheBackground) {
     Player player;
     player.startLocal({{"l", 45}});
