@@ -39,10 +39,9 @@ public:
     static void endAtExit();
 
 private:
-    /// Passes the requests on to the server, and registers `endAtExit` again once one has had an answer. Qt makes
-    /// statics for its connections, its TLS layer's among them, with the first one, which comes after the sound has
-    /// started, so they would be destroyed before `endAtExit` runs. A connection that has been idle for two minutes is
-    /// dropped, and a report at the end then needs a new one, which would find those statics gone.
+    /// Passes the requests on to the server, and registers `endAtExit` again once one has had an answer. The TLS layer
+    /// makes statics with the first connection, which comes after the sound has started, so they would be destroyed
+    /// before `endAtExit` runs; each request has a connection of its own, and a report at the end would find them gone.
     class NetworkBeforeExit final : public Http {
     public:
         explicit NetworkBeforeExit(Http& server) : server_(server) {}

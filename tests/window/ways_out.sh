@@ -3,8 +3,8 @@
 # spin must be settled as it was drawn, charged and counted, whichever way it ends. With "cloud" the player has a Cloud
 # account on the stand-in that the game starts, which must have received the spin's report; with "revived" the same,
 # but the stand-in was killed a while before the spin, so that only the end can start it again; with "idle" as "cloud",
-# but the game has sent nothing for over two minutes before the spin, so that the network layer has dropped the
-# connection it keeps and the last report needs a new one.
+# but the game has sent nothing for over two minutes before the spin, so that nothing of an earlier connection is
+# left for the last report.
 # usage: ways_out.sh ZINGAROO DRIVE CLOSE_WINDOW SIGTERM|SIGINT|SIGHUP|Interrupt|WindowClose|DisplayLoss|ExitGame
 #        [cloud|revived|idle]
 set -euo pipefail
