@@ -3,6 +3,7 @@
 #include "platform/network/worker.h"
 #include "platform/storage/atomic_file.h"
 #include "server/game_server.h"
+#include "tests/harness/process_memory.h"
 #include "tests/services/scripted_server.h"
 
 #include <QNetworkProxy>
@@ -10,9 +11,6 @@
 #include <gmock/gmock.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
-
-#include <fstream>
 
 namespace zingaroo::services_test {
 namespace {
@@ -118,21 +116,8 @@ TEST(HttpsClient, ABadReplyIsAFailureAndTheFormIsNotSentAgain) {
     EXPECT_EQ(std::ssize(post(client, server.url()).body.value()), largest.size());
 }
 
-/// The address sanitizer holds freed memory back for a while, so that what the process holds tells nothing then.
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool memoryGoesBack = false;
-#else
-constexpr bool memoryGoesBack = true;
-#endif
-
-/// The memory of this process that is in use.
-std::int64_t residentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    std::int64_t pages = 0;
-    std::int64_t resident = 0;
-    statm >> pages >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
+using harness::memoryGoesBack;
+using harness::residentBytes;
 
 TEST(HttpsClient, AReplyWhoseHeadHasNoEndFailsAtOnceHoweverManyThereAre) {
     // On a thread of its own, the server sends as fast as the client takes.

@@ -6,6 +6,7 @@
 #include "platform/window/stage_view.h"
 
 #include "tests/harness/fake_device.h"
+#include "tests/harness/process_memory.h"
 #include "tests/runtime/fixtures.h"
 
 #include <QGuiApplication>
@@ -116,21 +117,8 @@ protected:
     Shape* moving = nullptr;
 };
 
-/// The address sanitizer holds freed memory back for a while, so that what the process holds tells nothing then.
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool memoryGoesBack = false;
-#else
-constexpr bool memoryGoesBack = true;
-#endif
-
-/// The memory of this process that is in use, shared or not.
-std::int64_t residentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    std::int64_t pages = 0;
-    std::int64_t resident = 0;
-    statm >> pages >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
+using harness::memoryGoesBack;
+using harness::residentBytes;
 
 /// The shared memory that this process made and that is still there.
 std::int64_t sharedBytes() {
