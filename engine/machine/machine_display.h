@@ -3,6 +3,9 @@
 #include "engine/machine/theme_factories.h"
 #include "engine/rules/win_dialog_choice.h"
 
+#include <span>
+#include <string_view>
+
 namespace zingaroo {
 
 /// The clips of one machine and their layers. Each clip is named after the field that holds it; all are null until
@@ -25,8 +28,8 @@ public:
         : factories(source), complexHud(largeHud), machine_(machine) {}
 
     /// Has the art of the machine's first picture rasterised while the machine waits to be set up, as `within` will
-    /// show it, until `build`.
-    void foresee(const Container& within);
+    /// show it, until `build`; the sale's dialog with each of those texts.
+    void foresee(const Container& within, std::span<const std::string_view> saleTexts);
     /// The machine must be on the display, since the reels set themselves up as they arrive there.
     void build(const Hosts& hosts);
     /// Takes every clip off the machine.
