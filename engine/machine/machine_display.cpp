@@ -36,6 +36,21 @@ void MachineDisplay::foresee(const Container& within, std::span<const std::strin
         dialog->get<TextField>("saletext").setText(text);
         foreseen_.push_back(dialog);
     }
+    // The rest need only be written out: they are not shown at once, and the set-up makes them all in one frame.
+    unprepared_ = {"leavedialogmc", "retrydialogmc", "jackpotdialogmc",     "leveldialogmc",
+                   "buydialogmc",   "boosthudmc",    "boostdialogmc",       "bigdropmc",
+                   "gspindialogmc", "megadialogmc",  "bigwindialogmc",      "windialog5mc",
+                   "windialog4mc",  "windialogmc",   "enterbonusmclibrary", "pblinkmclibrary"};
+    preparing_.start();
+}
+
+void MachineDisplay::prepareNext() {
+    if (unprepared_.empty()) {
+        preparing_.stop();
+        return;
+    }
+    foreseen_.push_back(factories.prepare(unprepared_.back()));
+    unprepared_.pop_back();
 }
 
 void MachineDisplay::build(const Hosts& hosts) {
@@ -44,6 +59,8 @@ void MachineDisplay::build(const Hosts& hosts) {
     buildReelsAndHud(hosts);
     buildDialogs(hosts);
     // Its drawings are now those of the machine's own clips.
+    preparing_.stop();
+    unprepared_.clear();
     foreseen_.clear();
 }
 
