@@ -190,6 +190,7 @@ std::uint64_t pictureOf(const TextField& field) {
 }
 
 std::string likenessOf(const TextField& field) {
+    // Every member of the style, and all else of the field that the rendering reads.
     const TextStyle& style = field.style();
     const Rect box = field.localBounds(Strokes::Included);
     std::string likeness;
