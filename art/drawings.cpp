@@ -2,6 +2,8 @@
 
 #include "art/files.h"
 
+#include <array>
+#include <charconv>
 #include <sstream>
 #include <stdexcept>
 
@@ -19,36 +21,30 @@ Rect viewBoxOf(std::string_view svg, const std::string& path) {
     return box;
 }
 
-} // namespace
-
-template <class Make>
-std::shared_ptr<const Drawing> Drawings::shared(const std::string& key, Make make) {
-    if (drawings_.size() > 2 * sizeAfterPruning_) {
-        std::erase_if(drawings_, [](const auto& entry) { return entry.second.expired(); });
-        sizeAfterPruning_ = drawings_.size();
-    }
-    std::weak_ptr<const Drawing>& known = drawings_[key];
-    auto drawing = known.lock();
-    if (!drawing) {
-        drawing = std::make_shared<const Drawing>(make());
-        known = drawing;
-    }
-    return drawing;
+/// As a stream writes it, to six significant digits, with a space after.
+void appendViewBoxValue(std::string& text, double value) {
+    std::array<char, 32> digits{};
+    text.append(digits.data(), std::to_chars(digits.begin(), digits.end(), value, std::chars_format::general, 6).ptr);
+    text += ' ';
 }
 
+} // namespace
+
 std::shared_ptr<const Drawing> Drawings::file(const std::string& path) {
-    return shared(path, [&] {
+    return files_.shared(path, [&] {
         const std::string_view svg = fileText(path);
-        return Drawing{std::string(svg), viewBoxOf(svg, path)};
+        return std::make_shared<const Drawing>(std::string(svg), viewBoxOf(svg, path));
     });
 }
 
 std::shared_ptr<const Drawing> Drawings::elements(const Rect& bounds, std::string_view svg, double strokeOverhang) {
-    std::ostringstream document;
-    document << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox=")" << bounds.x << ' ' << bounds.y << ' '
-             << bounds.width << ' ' << bounds.height << "\">" << svg << "</svg>";
-    const std::string text = std::move(document).str();
-    return shared(text, [&] { return Drawing{text, bounds, strokeOverhang}; });
+    std::string text = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox=")";
+    text.reserve(text.size() + svg.size() + 64);
+    for (const double side : {bounds.x, bounds.y, bounds.width, bounds.height})
+        appendViewBoxValue(text, side);
+    text.back() = '"';
+    text.append(">").append(svg).append("</svg>");
+    return elements_.shared(text, [&] { return std::make_shared<const Drawing>(text, bounds, strokeOverhang); });
 }
 
 } // namespace zingaroo::art

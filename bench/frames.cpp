@@ -47,6 +47,9 @@ public:
         return !painter_.paint(size_).empty();
     }
 
+    /// Lets the painting threads make all that was ordered ahead, as the frames of a second would.
+    void finishAhead() { painter_.finishAhead(); }
+
     /// Brings the picture up to date, so that the next frame bears only its own changes.
     void catchUp() { painter_.paint(size_); }
 
@@ -55,7 +58,7 @@ public:
     void lookAround() {
         for (int frame = 0; frame < framesPerSecond; ++frame)
             showFrame();
-        painter_.finishAhead();
+        finishAhead();
         catchUp();
     }
 
@@ -351,6 +354,32 @@ void FirstCoinStore(benchmark::State& state) {
         state, [] { return inMachine(); }, pressing("embedSWF.buybtn"), showing("embedSWF.buydialog"));
 }
 
+/// The slowest frame from the end of "Loading..." until a machine has stood on the screen for a moment. As in the
+/// game, the painting threads have had the second of "Loading..." to make what the machine foresees.
+void FirstMachinePicture(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int framesLoading = 25;
+    constexpr int framesAfter = 15;
+    for ([[maybe_unused]] const auto iteration : state) {
+        std::unique_ptr<Veteran> player = inLobby();
+        player->lookAround();
+        player->press("slot1btn");
+        for (int frame = 0; frame < framesLoading; ++frame)
+            player->showFrame();
+        player->finishAhead();
+        require(!player->vars().embedSWF->onDisplay(), "the machine was set up early");
+        Clock::duration slowest{};
+        for (int left = framesAfter; left > 0;) {
+            const auto start = Clock::now();
+            player->showFrame();
+            slowest = std::max(slowest, Clock::now() - start);
+            if (player->vars().embedSWF->onDisplay())
+                --left;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(slowest).count());
+    }
+}
+
 /// Each round sets up a new game, which takes seconds.
 void firstSight(benchmark::internal::Benchmark* benchmark) {
     benchmark->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3);
@@ -367,6 +396,7 @@ BENCHMARK(FirstPageTurn)->Apply(firstSight);
 BENCHMARK(FirstLanding)->Apply(firstSight);
 BENCHMARK(FirstPickGame)->Apply(firstSight);
 BENCHMARK(FirstMatchGame)->Apply(firstSight);
+BENCHMARK(FirstMachinePicture)->Apply(firstSight);
 BENCHMARK(FirstLeaderboard)->Apply(firstSight);
 BENCHMARK(FirstBoostStore)->Apply(firstSight);
 BENCHMARK(FirstCoinStore)->Apply(firstSight);

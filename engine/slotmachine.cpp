@@ -68,7 +68,7 @@ slotmachine::slotmachine(const MachineContext& context, const ThemeTexts& texts)
 slotmachine::~slotmachine() = default;
 
 void slotmachine::foresee(const Container& within) {
-    parts_->display.foresee(within);
+    parts_->display.foresee(within, CoinSale::offerTexts());
 }
 
 void slotmachine::onFrame3() {

@@ -4,29 +4,47 @@
 
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace zingaroo::art {
 
-/// A number as SVG writes it, whatever the locale.
-std::string svgValue(double number);
-inline std::string svgValue(int number) {
-    return std::to_string(number);
-}
+/// Appends a number as SVG writes it, whatever the locale.
+void appendSvg(std::string& text, double number);
+void appendSvg(std::string& text, int number);
 /// "#RRGGBB".
-std::string svgValue(Rgb color);
+void appendSvg(std::string& text, Rgb color);
 /// "x y".
-std::string svgValue(Point point);
-inline std::string svgValue(std::string_view text) {
-    return std::string(text);
+void appendSvg(std::string& text, Point point);
+inline void appendSvg(std::string& text, std::string_view value) {
+    text += value;
 }
 
-std::string substitute(std::string_view pattern, const std::vector<std::string>& values);
+template <class Value>
+std::string svgValue(const Value& value) {
+    std::string text;
+    appendSvg(text, value);
+    return text;
+}
 
-/// `pattern` with each "{}" replaced by the next value. Only a value of type `Rgb` is written as a colour.
+/// Appends `pattern` up to its next "{}", and takes both off it; with no "{}" left, appends nothing and says so.
+bool appendUpToGap(std::string& text, std::string_view& pattern);
+
+/// Appends `pattern` with each "{}" replaced by the next value. Only a value of type `Rgb` is written as a colour.
+/// Art is made of a great many of these, so nothing is made on the way but the text itself.
+template <class... Values>
+void svgAppend(std::string& text, std::string_view pattern, const Values&... values) {
+    bool gaps = true;
+    ((gaps = gaps && appendUpToGap(text, pattern), gaps ? appendSvg(text, values) : void()), ...);
+    text += pattern;
+}
+
+/// `pattern` with each "{}" replaced by the next value, as `svgAppend` writes them.
 template <class... Values>
 std::string svgFormat(std::string_view pattern, const Values&... values) {
-    return substitute(pattern, {svgValue(values)...});
+    std::string text;
+    svgAppend(text, pattern, values...);
+    return text;
 }
 
 /// The path of a star whose first point is upward.
@@ -59,14 +77,20 @@ private:
     Paint(Kind gradient, std::vector<Stop> colors) : kind(gradient), stops(std::move(colors)) {}
 };
 
-/// Gathers the SVG elements of one drawing, from the bottom up. `addShape` puts it on the display.
+/// Gathers what one drawing shows, from the bottom up. `addShape` puts it on the display.
+///
+/// A canvas notes each shape briefly and exactly, and writes its SVG only when asked: most of what the art draws has
+/// been drawn before, and is found again by its record, which is far quicker to make than the SVG.
 class Canvas {
 public:
     /// Nothing outside `bounds` is drawn.
     explicit Canvas(const Rect& bounds) : bounds_(bounds) {}
 
     const Rect& bounds() const { return bounds_; }
-    const std::string& elements() const { return elements_; }
+    /// What it shows, as SVG elements.
+    std::string elements() const;
+    /// What it shows, in no particular language: canvases of the same bounds and record show the same.
+    const std::string& record() const { return record_; }
 
     /// A radius beyond half the shorter side gives a pill.
     Canvas& box(const Rect& rect, double radius, const Paint& paint);
@@ -91,13 +115,63 @@ public:
     Canvas& raw(std::string_view svg);
 
 private:
-    /// The attributes that set `property` (fill or stroke); a gradient is defined on the way.
-    std::string painted(std::string_view property, const Paint& paint);
-    std::string stroked(const Paint& paint, double width);
+    struct Box {
+        Rect rect;
+        double radius;
+        Paint paint;
+    };
+    struct BoxOutline {
+        Rect rect;
+        double radius;
+        Paint paint;
+        double width;
+    };
+    struct Ellipse {
+        Rect rect;
+        Paint paint;
+    };
+    struct Path {
+        std::string data;
+        Paint paint;
+    };
+    struct Stroke {
+        std::string data;
+        Paint paint;
+        double width;
+    };
+    struct Lettering {
+        std::string text;
+        Point baseline;
+        double size;
+        Paint paint;
+        Rgb edge;
+        double edgeWidth;
+    };
+    struct Sparkle {
+        Point centre;
+        double radius;
+        Paint paint;
+    };
+    struct Rays {
+        Rect rect;
+        int count;
+        Rgb color;
+        double opacity;
+    };
+    struct Raw {
+        std::string svg;
+    };
+    using Element = std::variant<Box, BoxOutline, Ellipse, Path, Stroke, Lettering, Sparkle, Rays, Raw>;
+    /// Writes elements as SVG.
+    class Writer;
+
+    /// Notes the element in the record, by its kind and its values in order.
+    template <class... Values>
+    Canvas& add(Element element, const Values&... values);
 
     Rect bounds_;
-    std::string elements_;
-    int gradients_ = 0;
+    std::vector<Element> elements_;
+    std::string record_;
 };
 
 } // namespace zingaroo::art

@@ -16,8 +16,14 @@ Shape& addFitted(Container& parent, const std::shared_ptr<const Drawing>& drawin
 
 } // namespace
 
-std::shared_ptr<const Drawing> drawingOf(const Studio& studio, const Canvas& canvas) {
-    return studio.drawings.elements(canvas.bounds(), canvas.elements());
+std::shared_ptr<const Drawing> drawingOf(const Studio& studio, const Canvas& canvas, double strokeOverhang) {
+    std::string recipe = "canvas";
+    const Rect& bounds = canvas.bounds();
+    for (const double number : {bounds.x, bounds.y, bounds.width, bounds.height, strokeOverhang})
+        recipe.append(reinterpret_cast<const char*>(&number), sizeof number);
+    recipe += canvas.record();
+    return studio.drawings.ofRecipe(
+        recipe, [&] { return studio.drawings.elements(bounds, canvas.elements(), strokeOverhang); });
 }
 
 Container& addGroup(Container& parent, std::string name, Point position) {

@@ -10,7 +10,8 @@
 
 namespace zingaroo::art {
 
-std::shared_ptr<const Drawing> drawingOf(const Studio& studio, const Canvas& canvas);
+/// The drawing of what the canvas shows, shared with all that show the same.
+std::shared_ptr<const Drawing> drawingOf(const Studio& studio, const Canvas& canvas, double strokeOverhang = 0);
 
 /// Names, places and adds any object.
 template <class Object>

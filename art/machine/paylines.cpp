@@ -85,7 +85,7 @@ std::shared_ptr<const Drawing> lineDrawing(const Studio& studio, int line) {
     // The game's bevel shades both edges and spares the middle, so a dark line needs a gleam there too.
     if (isDark(color))
         canvas.stroke(data, {white, 0.7}, gleamWidth);
-    return studio.drawings.elements(bounds, canvas.elements(), strokeReach);
+    return drawingOf(studio, canvas, strokeReach);
 }
 
 /// The game tints it solid, so all its shape is in its transparency.

@@ -21,6 +21,13 @@ constexpr std::array<Offer, 4> offers = {{
 
 } // namespace
 
+std::vector<std::string_view> CoinSale::offerTexts() {
+    std::vector<std::string_view> texts;
+    for (const Offer& offer : offers)
+        texts.push_back(offer.text);
+    return texts;
+}
+
 void CoinSale::setUp() {
     const Container& bar = display_.storeBar();
     bar.get("salebtn").onTap = [this] { saleCoinsClick(); };

@@ -10,6 +10,9 @@ class CoinSale {
 public:
     CoinSale(const MachineContext& context, MachineDisplay& display) : context_(context), display_(display) {}
 
+    /// What the dialog of a sale may say.
+    static std::vector<std::string_view> offerTexts();
+
     /// Wires the buttons, and carries on the sale that runs or announces a new one.
     void setUp();
     /// Once a second.

@@ -21,15 +21,36 @@ std::shared_ptr<Object> placed(Container& container, std::string name, std::shar
 
 } // namespace
 
-void MachineDisplay::foresee(const Container& within) {
-    // What the first picture shows: the rules page opens at a first visit, and the sale is often offered at once.
+void MachineDisplay::foresee(const Container& within, std::span<const std::string_view> saleTexts) {
+    // What the first picture shows: the rules page opens at a first visit.
     foreseen_ = complexHud
                     ? factories.foresee({"backgroundDisplay", "logo", "reels_holder", "hud", "slotsbasejackpotmc",
-                                         "buycoinsmc", "gohomemc", "levelmeter_mc", "info_page_rules", "saledialogmc"},
+                                         "buycoinsmc", "gohomemc", "levelmeter_mc", "info_page_rules"},
                                         within)
                     : factories.foresee({"backgroundDisplay", "reels_holder", "hudsm", "tophud", "gohomemc",
-                                         "levelmeter_mc", "info_page_rules", "saledialogmc"},
+                                         "levelmeter_mc", "info_page_rules"},
                                         within);
+    // A new sale is offered at once, with any of its texts, whose large letters take long to render.
+    for (const std::string_view text : saleTexts) {
+        const auto dialog = factories.foresee({"saledialogmc"}, within).front();
+        dialog->get<TextField>("saletext").setText(text);
+        foreseen_.push_back(dialog);
+    }
+    // The rest need only be written out: they are not shown at once, and the set-up makes them all in one frame.
+    unprepared_ = {"leavedialogmc", "retrydialogmc", "jackpotdialogmc",     "leveldialogmc",
+                   "buydialogmc",   "boosthudmc",    "boostdialogmc",       "bigdropmc",
+                   "gspindialogmc", "megadialogmc",  "bigwindialogmc",      "windialog5mc",
+                   "windialog4mc",  "windialogmc",   "enterbonusmclibrary", "pblinkmclibrary"};
+    preparing_.start();
+}
+
+void MachineDisplay::prepareNext() {
+    if (unprepared_.empty()) {
+        preparing_.stop();
+        return;
+    }
+    foreseen_.push_back(factories.prepare(unprepared_.back()));
+    unprepared_.pop_back();
 }
 
 void MachineDisplay::build(const Hosts& hosts) {
@@ -38,6 +59,8 @@ void MachineDisplay::build(const Hosts& hosts) {
     buildReelsAndHud(hosts);
     buildDialogs(hosts);
     // Its drawings are now those of the machine's own clips.
+    preparing_.stop();
+    unprepared_.clear();
     foreseen_.clear();
 }
 

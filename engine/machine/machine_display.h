@@ -2,6 +2,10 @@
 
 #include "engine/machine/theme_factories.h"
 #include "engine/rules/win_dialog_choice.h"
+#include "runtime/time/timers.h"
+
+#include <span>
+#include <string_view>
 
 namespace zingaroo {
 
@@ -22,11 +26,13 @@ public:
     };
 
     MachineDisplay(Container& machine, const ArtSource& source, bool largeHud)
-        : factories(source), complexHud(largeHud), machine_(machine) {}
+        : factories(source), complexHud(largeHud), machine_(machine),
+          preparing_(source.stage.scheduler(), [this] { prepareNext(); }) {}
 
-    /// Has the art of the machine's first picture rasterised while the machine waits to be set up, as `within` will
-    /// show it, until `build`.
-    void foresee(const Container& within);
+    /// While the machine waits to be set up, until `build`: has the art of its first picture rasterised, as
+    /// `within` will show it, and the sale's dialog with each of those texts; and makes the drawings of its other
+    /// clips, a family in each frame.
+    void foresee(const Container& within, std::span<const std::string_view> saleTexts);
     /// The machine must be on the display, since the reels set themselves up as they arrive there.
     void build(const Hosts& hosts);
     /// Takes every clip off the machine.
@@ -108,9 +114,13 @@ private:
     void buildTimingClips(const Hosts& hosts);
     void buildReelsAndHud(const Hosts& hosts);
     void buildDialogs(const Hosts& hosts);
+    void prepareNext();
 
     Container& machine_;
     std::vector<std::shared_ptr<Clip>> foreseen_;
+    /// The families whose drawings are still to be made ahead of `build`, the next last.
+    std::vector<std::string_view> unprepared_;
+    FrameCallback preparing_;
     bool isClosing_ = false;
 };
 

@@ -75,7 +75,11 @@ public:
         return make<bonusgamepickitemc>(host, random);
     }
 
-    /// The plain art of these families, without their behaviour, which the stage rasterises while it is held: the
+    /// The plain art of a family, without its behaviour: while it is held, the clips made later of the same family
+    /// find their drawings made.
+    std::shared_ptr<Clip> prepare(std::string_view family) const { return art(family); }
+
+    /// The plain art of these families, as `prepare` makes it, which the stage rasterises while it is held: the
     /// clips made later of the same families, as `within` will hold them, find their drawings rasterised.
     std::vector<std::shared_ptr<Clip>> foresee(std::initializer_list<std::string_view> families,
                                                const Container& within) const {

@@ -95,12 +95,13 @@ RasterCache::Order orderOf(const std::shared_ptr<const Drawing>& drawing, QSizeF
             }};
 }
 
-/// Tells apart what a field can show, since its box and style never change. The hash of the text is as good as the
-/// text itself for telling apart the few rasters of one field.
-std::uint64_t pictureOf(const TextField& field) {
-    std::uint64_t picture = std::hash<std::string>()(field.text());
-    picture = picture * 31 + static_cast<std::uint64_t>(field.masked());
-    return picture * 31 + (field.caret() ? *field.caret() + 1 : 0);
+/// Of the field at that scale, as the raster cache tells likenesses apart.
+std::string textLikeness(const TextField& field, QSizeF scale) {
+    const RasterCache::Key scaled(nullptr, scale);
+    std::string likeness = likenessOf(field);
+    likeness.append(reinterpret_cast<const char*>(&scaled.scaleX), sizeof scaled.scaleX);
+    likeness.append(reinterpret_cast<const char*>(&scaled.scaleY), sizeof scaled.scaleY);
+    return likeness;
 }
 
 bool isShown(const DisplayObject& child) {
@@ -244,10 +245,18 @@ private:
             return;
         if (const auto numeral = numeralOf(field, scale)) {
             assemble(key, picture, field, *numeral);
-        } else {
-            cache_.order({key, field.weak_from_this(), picture, pixelsIn(field),
-                          [&field, scale] { return renderText(field, scale); }});
+            return;
         }
+        std::string likeness = textLikeness(field, scale);
+        if (cache_.shareAlike(key, field.weak_from_this(), picture, likeness) && addCached(key, picture))
+            return;
+        cache_.order({key,
+                      field.weak_from_this(),
+                      picture,
+                      pixelsIn(field),
+                      [&field, scale] { return renderText(field, scale); },
+                      {},
+                      std::move(likeness)});
     }
 
     void visit(const Bitmap& bitmap) override {
@@ -418,7 +427,18 @@ private:
 
     void visit(const Shape& shape) override { orderAhead(shape.drawing()); }
 
-    void visit(const TextField&) override {}
+    void visit(const TextField& field) override {
+        // Only what the game foresees: any other field may change before it is shown. A numeral is made of digits
+        // that are rendered for each field.
+        if (!hidden_ || pin_.expired() || field.caret() || numeralOf(field, scale_))
+            return;
+        const RasterCache::Key key(&field, scale_, ownPicture);
+        const std::uint64_t picture = pictureOf(field);
+        cache_.orderAhead({key, field.weak_from_this(), picture, pixelsIn(field.localBounds(Strokes::Included), scale_),
+                           [copy = copyOf(field), scale = scale_] { return renderText(*copy, scale); }, pin_,
+                           textLikeness(field, scale_)},
+                          insideGroup_ ? RasterCache::Use::InGroup : RasterCache::Use::Shown);
+    }
 
     void visit(const Bitmap& bitmap) override {
         for (const auto& imprint : bitmap.imprints())

@@ -27,8 +27,9 @@ constexpr int framesBetweenLooksWhileMoving = 300;
 
 // Less damage than this is painted on one thread. Shared out, the same painting takes half as much again of the
 // processor's time, as each thread waits for its bands to come from memory, and a turning reel would keep them all
-// busy at every frame; one thread paints all of a 1920 × 1080 picture in a few milliseconds.
-constexpr qint64 leastSharedPixels = 4'000'000;
+// busy at every frame. A new screen is shared out: one thread takes a few milliseconds over all of a 1920 × 1080
+// picture, which the frame that brings the screen cannot spare.
+constexpr qint64 leastSharedPixels = 1'500'000;
 
 // Behind an opaque stretch narrower than this, painting what is hidden is quicker than painting around it.
 constexpr int narrowestCover = 256;

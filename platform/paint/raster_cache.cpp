@@ -35,6 +35,7 @@ struct RasterCache::Ahead {
         std::chrono::nanoseconds making;
         Use use;
         std::weak_ptr<const void> pin;
+        std::string likeness;
     };
 
     std::mutex mutex;
@@ -61,8 +62,14 @@ struct RasterCache::Ahead {
             try {
                 const auto start = Clock::now();
                 Raster raster = order.render();
-                made = Made{order.key, std::move(order.source), order.revision, std::move(raster), Clock::now() - start,
-                            use,       std::move(order.pin)};
+                made = Made{order.key,
+                            std::move(order.source),
+                            order.revision,
+                            std::move(raster),
+                            Clock::now() - start,
+                            use,
+                            std::move(order.pin),
+                            std::move(order.likeness)};
             } catch (...) {
                 // The frame that shows it makes it again, and is told why.
             }
@@ -151,6 +158,33 @@ void RasterCache::swap(const Key& one, const Key& other) {
     changed_ = true;
 }
 
+void RasterCache::registerLikeness(const Key& key, std::string likeness) {
+    if (likeness.empty())
+        return;
+    const Entry& entry = entries_.at(key);
+    alike_.insert_or_assign(std::move(likeness), Alike{entry.raster, entry.worth});
+}
+
+bool RasterCache::shareAlike(const Key& key, std::weak_ptr<const void> source, std::uint64_t revision,
+                             const std::string& likeness) {
+    const auto found = alike_.find(likeness);
+    if (found == alike_.end())
+        return false;
+    std::shared_ptr<const Raster> raster = found->second.raster.lock();
+    if (!raster)
+        return false;
+    changed_ = true;
+    const double worth = found->second.worth;
+    entries_.insert_or_assign(key, Entry{.source = std::move(source),
+                                         .revision = revision,
+                                         .raster = std::move(raster),
+                                         .lastUsed = frame_,
+                                         .everShown = false,
+                                         .worth = worth,
+                                         .credit = mark_ + worth});
+    return true;
+}
+
 void RasterCache::order(Order order) {
     if (std::ranges::find(orders_, order.key, &Order::key) == orders_.end())
         orders_.push_back(std::move(order));
@@ -181,8 +215,10 @@ void RasterCache::fillOrders() {
         rasters[each] = orders[each].render();
         making[each] = Clock::now() - start;
     });
-    for (std::size_t each = 0; each < orders.size(); ++each)
+    for (std::size_t each = 0; each < orders.size(); ++each) {
         keep(orders[each].key, orders[each].source, orders[each].revision, std::move(rasters[each]), making[each]);
+        registerLikeness(orders[each].key, std::move(orders[each].likeness));
+    }
 
     if (!awaited.empty()) {
         std::unique_lock lock(ahead_->mutex);
@@ -266,6 +302,7 @@ void RasterCache::collectAhead() {
         Entry& entry = entries_.at(each.key);
         entry.everShown = each.use == Use::Shown;
         entry.pin = std::move(each.pin);
+        registerLikeness(each.key, std::move(each.likeness));
     }
 }
 
@@ -310,11 +347,13 @@ void RasterCache::sweep(qsizetype spareBytes) {
     }
     if (!dropped.empty())
         letGoAside(std::move(dropped));
+    std::erase_if(alike_, [](const auto& alike) { return alike.second.raster.expired(); });
     ++frame_;
 }
 
 void RasterCache::clear() {
     entries_.clear();
+    alike_.clear();
     orderedAhead_.clear();
     orders_.clear();
     if (ahead_) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 namespace zingaroo::platform {
@@ -37,6 +38,8 @@ public:
         std::function<Raster()> render;
         /// For art ordered ahead: while this lives, the raster is wanted soon, and kept however little room there is.
         std::weak_ptr<const void> pin = {};
+        /// When set, all that it says the art looks like: other art of the same likeness may show this raster.
+        std::string likeness = {};
     };
 
     enum class Use { Shown, InGroup };
@@ -65,6 +68,10 @@ public:
     /// For a raster that is too quickly made to be worth ordering, or that took `making` to make.
     void keep(const Key& key, std::weak_ptr<const void> source, std::uint64_t revision, Raster raster,
               std::chrono::nanoseconds making = {});
+    /// Keeps for `key` a raster that was made for other art of the same likeness, if one is still kept anywhere, and
+    /// tells whether there was one. A text that the game foresaw in a copy of its box is then not rendered again.
+    bool shareAlike(const Key& key, std::weak_ptr<const void> source, std::uint64_t revision,
+                    const std::string& likeness);
     /// Does nothing if the same is on order already.
     void order(Order order);
     /// Makes and keeps all that is on order. What is being made ahead is waited for rather than made again.
@@ -118,12 +125,20 @@ private:
 
     /// Keeps what has been made ahead since the last call.
     void collectAhead();
+    /// Lets art of that likeness show the raster kept for `key`.
+    void registerLikeness(const Key& key, std::string likeness);
     /// Whether it waits to be made ahead, or is being made.
     bool isAhead(const Key& key) const;
     /// Counts it as used in this frame.
     void countUse(Entry& entry, Use use);
 
     std::unordered_map<Key, Entry, Hash> entries_;
+    /// The rasters that may be shown for any art of a likeness, while some entry keeps them.
+    struct Alike {
+        std::weak_ptr<const Raster> raster;
+        double worth = 0;
+    };
+    std::unordered_map<std::string, Alike> alike_;
     std::shared_ptr<Ahead> ahead_;
     /// What was ordered ahead, so that nothing is made ahead twice while its source lives.
     std::unordered_map<Key, std::weak_ptr<const void>, Hash> orderedAhead_;

@@ -176,7 +176,44 @@ Raster render(const TextField& field, const QFont& font, const Layout& layout, L
     return Raster::trimmed(image, area.topLeft());
 }
 
+template <class Value>
+void appendBytes(std::string& text, const Value& value) {
+    text.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
 } // namespace
+
+std::uint64_t pictureOf(const TextField& field) {
+    std::uint64_t picture = std::hash<std::string>()(field.text());
+    picture = picture * 31 + static_cast<std::uint64_t>(field.masked());
+    return picture * 31 + (field.caret() ? *field.caret() + 1 : 0);
+}
+
+std::string likenessOf(const TextField& field) {
+    // Every member of the style, and all else of the field that the rendering reads.
+    const TextStyle& style = field.style();
+    const Rect box = field.localBounds(Strokes::Included);
+    std::string likeness;
+    for (const double number : {style.size, style.minimumSize, style.outlineWidth, style.depth, box.width, box.height})
+        appendBytes(likeness, number);
+    for (const int number : {style.weight, static_cast<int>(style.align), static_cast<int>(style.wrap),
+                             static_cast<int>(field.masked()), field.caret() ? static_cast<int>(*field.caret()) : -1})
+        appendBytes(likeness, number);
+    for (const Rgb color : {style.color, style.lowerColor.value_or(0), style.outlineColor})
+        appendBytes(likeness, color);
+    appendBytes(likeness, style.lowerColor.has_value());
+    // Lengths first, so that no font name and text run into another pair.
+    appendBytes(likeness, style.font.size());
+    likeness.append(style.font).append(field.text());
+    return likeness;
+}
+
+std::shared_ptr<const TextField> copyOf(const TextField& field) {
+    const Rect box = field.localBounds(Strokes::Included);
+    auto copy = std::make_shared<TextField>(box.width, box.height, field.style(), field.text());
+    copy->setMasked(field.masked());
+    return copy;
+}
 
 Raster renderText(const TextField& field, QSizeF scale) {
     const QFont font = fontOf(field.style());

@@ -8,6 +8,17 @@ namespace zingaroo::platform {
 /// Sets a field's text, shrunk or cut to fit its box, at `scale` pixels per unit.
 Raster renderText(const TextField& field, QSizeF scale);
 
+/// Tells apart what a field can show, since its box and style never change. The hash of the text is as good as the
+/// text itself for telling apart the few rasters of one field.
+std::uint64_t pictureOf(const TextField& field);
+
+/// All that the field's raster depends on but the scale: fields alike in this look alike.
+std::string likenessOf(const TextField& field);
+
+/// A field that shows what `field` shows now, caret aside, to be rendered beside the game's thread while the field
+/// itself may change or go.
+std::shared_ptr<const TextField> copyOf(const TextField& field);
+
 /// A large number, which may count up in every frame. It is put together from digits that are rendered only once.
 struct Numeral {
     struct Digit {

@@ -1,6 +1,7 @@
 #include "platform/paint/painter.h"
 
 #include "platform/paint/gather.h"
+#include "platform/paint/text.h"
 
 #include "runtime/display/bitmap.h"
 #include "runtime/display/text_field.h"
@@ -218,7 +219,7 @@ TEST_F(PainterTest, AFieldThatGoesBackToATextItShowedLatelyShowsTheRasterItHadOf
         cache.sweep(qsizetype{1} << 30);
         return sprites.at(0).raster;
     };
-    const auto collect = rasterOf("Collect");
+    auto collect = rasterOf("Collect");
     const auto bonus = rasterOf("Bonus");
     EXPECT_NE(bonus, collect);
     EXPECT_EQ(rasterOf("Collect"), collect);
@@ -228,11 +229,12 @@ TEST_F(PainterTest, AFieldThatGoesBackToATextItShowedLatelyShowsTheRasterItHadOf
     EXPECT_NE(masked, bonus);
     EXPECT_EQ(rasterOf("Bonus"), bonus);
     EXPECT_EQ(rasterOf("Bonus", true), masked);
-    // A bar that goes round a few messages keeps them; what it showed longer ago is rendered again.
+    // A bar that goes round a few messages keeps them; what it showed longer ago is let go.
+    const std::weak_ptr<const platform::Raster> former = std::exchange(collect, nullptr);
     for (const char* message : {"Good Luck!", "Click Spin", "Free Spins!", "Big Win!"})
         rasterOf(message);
     EXPECT_EQ(rasterOf("Bonus"), bonus);
-    EXPECT_NE(rasterOf("Collect"), collect);
+    EXPECT_TRUE(former.expired());
 }
 
 TEST_F(PainterTest, ArtInAContainerThatStandsStillIsTakenAgainAndStaysInTheCache) {
@@ -352,6 +354,47 @@ TEST_F(PainterTest, ArtThatTheGameForeseesIsRasterisedAheadWhileTheGameHoldsIt) 
     EXPECT_TRUE(madeAhead(game.drawing().get(), {3, 4.5}));
     EXPECT_FALSE(madeAhead(inGlow.drawing().get(), {3, 4.5}));
     EXPECT_FALSE(madeAhead(droppedDrawing.get(), {3, 4.5}));
+}
+
+TEST_F(PainterTest, ATextThatTheGameForeseesIsRenderedAheadAndShownByAnyFieldThatLooksTheSame) {
+    const TextStyle style{.size = 30, .outlineWidth = 2, .depth = 3};
+    const std::string offer = "Get 4,500 coins for a limited time!";
+    Container& wrapper = add(root);
+    wrapper.setScale(2, 3);
+    auto coming = std::make_shared<Container>();
+    const auto& foreseen = add<TextField>(*coming, 200, 60, style, offer);
+    stage.foresee(coming, wrapper);
+
+    const QSizeF scale(1.5, 1.5);
+    const QRect window(QPoint(), QSize(2400, 2700));
+    platform::RasterCache cache;
+    platform::orderForeseen(stage, scale, cache);
+    cache.finishAhead();
+    EXPECT_TRUE(cache.holds({&foreseen, {3, 4.5}}, platform::pictureOf(foreseen)));
+    std::vector<platform::Sprite> sprites;
+    const auto rasterOf = [&](const DisplayObject& shown, QSizeF at) {
+        platform::gatherSprites(shown, at, window, cache, sprites);
+        return sprites.at(0).raster;
+    };
+    const auto madeAhead = rasterOf(*coming, {3, 4.5});
+
+    TextStyle larger = style;
+    larger.size = 31;
+    const struct {
+        TextField field;
+        bool alike;
+    } cases[] = {
+        {{200, 60, style, offer}, true},
+        {{200, 60, style, "Get 3,000 coins for a limited time!"}, false},
+        {{201, 60, style, offer}, false},
+        {{200, 60, larger, offer}, false},
+    };
+    for (const auto& [field, alike] : cases) {
+        auto& shown = add<TextField>(wrapper, field.localBounds(Strokes::Included).width,
+                                     field.localBounds(Strokes::Included).height, field.style(), field.text());
+        EXPECT_EQ(rasterOf(root, scale) == madeAhead, alike) << field.text() << " " << field.style().size;
+        wrapper.removeChild(shown);
+    }
 }
 
 TEST_F(PainterTest, TheFloorMergedBesideTheFramesIsTakenUpOnlyWhileItsPartsAreAsTheyWere) {

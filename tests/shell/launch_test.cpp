@@ -1,3 +1,4 @@
+#include "runtime/display/text_field.h"
 #include "tests/shell/steps.h"
 
 namespace zingaroo::harness {
@@ -26,14 +27,21 @@ TEST(Launch, TheArtOfTheMachinesFirstPictureIsRasterisedAheadWhileItLoads) {
         player.press("slot1btn");
         player.wait(0.5);
         std::vector<std::string> foreseen;
-        for (const auto& art : player.stage().foreseen())
+        std::vector<std::string> saleTexts;
+        for (const auto& art : player.stage().foreseen()) {
             foreseen.push_back(art.object->name());
+            if (art.object->name() == "saledialogmc")
+                saleTexts.push_back(dynamic_cast<const Clip&>(*art.object).get<TextField>("saletext").text());
+        }
         EXPECT_THAT(foreseen,
                     testing::IsSupersetOf<std::vector<std::string>>({"backgroundDisplay", "reels_holder", hud}))
             << hud;
         player.wait(0.6);
         EXPECT_EQ(openTheme(player), "candy");
         EXPECT_THAT(player.stage().foreseen(), IsEmpty());
+        // A new player is offered a sale at once, in large letters that were rendered meanwhile.
+        ASSERT_TRUE(player.shown("embedSWF.saledialog"));
+        EXPECT_THAT(saleTexts, testing::Contains(player.text("embedSWF.saledialog.saletext")));
     }
 }
 
