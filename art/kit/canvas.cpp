@@ -11,7 +11,8 @@
 namespace zingaroo::art {
 namespace {
 
-// From 100 000 on, a number with trailing zeros is shorter with an exponent.
+// From 100 000 on, a number with trailing zeros is shorter with an exponent; it and what is no number are written by
+// the general formatter.
 constexpr double largestFixedThousandths = 100'000'000;
 constexpr std::array<int, 3> powersOfTen = {1, 10, 100};
 
@@ -35,7 +36,7 @@ void appendSvg(std::string& text, double number) {
     // To a thousandth: finer than any screen shows.
     const double thousandths = std::round(number * 1000);
     std::array<char, 32> digits{};
-    if (std::abs(thousandths) >= largestFixedThousandths) {
+    if (!(std::abs(thousandths) < largestFixedThousandths)) {
         text.append(digits.data(), std::to_chars(digits.begin(), digits.end(), thousandths / 1000).ptr);
         return;
     }

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <random>
 
 namespace zingaroo::art {
@@ -34,6 +35,9 @@ TEST(SvgNumbers, AreWrittenToAThousandthInTheShortestForm) {
     };
     for (const auto& [number, written] : cases)
         EXPECT_EQ(svgValue(number), written) << number;
+    EXPECT_EQ(svgValue(std::numeric_limits<double>::infinity()), "inf");
+    EXPECT_EQ(svgValue(std::numeric_limits<double>::quiet_NaN()),
+              shortestThousandths(std::numeric_limits<double>::quiet_NaN()));
 
     // The art is full of numbers of every size: all are as a general formatter writes them.
     std::mt19937_64 random(7);
