@@ -259,6 +259,13 @@ void StandIn::readOutput() {
     if (count < 0 && (errno == EAGAIN || errno == EINTR))
         return;
     if (count <= 0) {
+        // One that was asked for its last port, which another program may have taken meanwhile, ends without a
+        // word; the news of its end, which tells whether to start it on another, may come just after this.
+        if (!lastPort_.empty()) {
+            child.written.reset();
+            child.output.reset();
+            return;
+        }
         cannotStart("it did not say where it listens");
         return;
     }

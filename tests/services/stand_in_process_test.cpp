@@ -174,6 +174,25 @@ TEST_F(StandInProcess, TheLastReportReachesOneThatHadEndedWithoutTheEventLoop) {
     EXPECT_THAT(start->body.value_or(""), HasSubstr(R"("c":495)"));
 }
 
+TEST(StandInProcessStart, OneThatCannotHaveItsLastPortStartsOnAnotherThoughItsOutputEndsBeforeIt) {
+    const ScriptedServer server;
+    const TemporaryFolder folder;
+    // Asked for its last port, it closes its output a moment before it ends, as a busy machine may tell it.
+    const std::string script = "[ \"$3\" = --port ] && { exec >&-; sleep 0.3; exit 3; }\n"
+                               "printf 'URL: %s\\nCertificate: c\\n' '" +
+                               originOf(server) + "'";
+    KeptLog log;
+    app::ServerChoice choice(app::Options{}, standInFor(server, folder.path(), "", "", script), folder.path() / "data",
+                             log);
+    EXPECT_EQ(logIn(choice, newAccount).body, "hello");
+    ::kill(children().front(), SIGKILL);
+    ASSERT_TRUE(waitUntil([&] { return log.says("has ended, killed by SIGKILL"); }));
+
+    EXPECT_EQ(logIn(choice, newAccount).body, "hello");
+    EXPECT_TRUE(log.says("could not start on its last port, exit status 3; it starts on another"));
+    EXPECT_FALSE(log.says("cannot start"));
+}
+
 TEST(StandInProcessStart, TheEndTellsOfALastReportThatFoundNoStandIn) {
     const ScriptedServer server;
     const TemporaryFolder folder;
