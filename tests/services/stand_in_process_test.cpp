@@ -174,21 +174,26 @@ TEST_F(StandInProcess, TheLastReportReachesOneThatHadEndedWithoutTheEventLoop) {
     EXPECT_THAT(start->body.value_or(""), HasSubstr(R"("c":495)"));
 }
 
+/// Has a stand-in that runs `first` (sh) and then says that it listens where `server` does answer a login, and kills
+/// it, so that the next request starts it again.
+void answerOnceAndKill(std::optional<app::ServerChoice>& choice, const ScriptedServer& server, const fs::path& folder,
+                       const std::string& first, KeptLog& log) {
+    const std::string script = first + "\nprintf 'URL: %s\\nCertificate: c\\n' '" + originOf(server) + "'";
+    choice.emplace(app::Options{}, standInFor(server, folder, "", "", script), folder / "data", log);
+    EXPECT_EQ(logIn(*choice, newAccount).body, "hello");
+    ::kill(children().front(), SIGKILL);
+    ASSERT_TRUE(waitUntil([&] { return log.says("has ended, killed by SIGKILL"); }));
+}
+
 TEST(StandInProcessStart, OneThatCannotHaveItsLastPortStartsOnAnotherThoughItsOutputEndsBeforeIt) {
     const ScriptedServer server;
     const TemporaryFolder folder;
-    // Asked for its last port, it closes its output a moment before it ends, as a busy machine may tell it.
-    const std::string script = "[ \"$3\" = --port ] && { exec >&-; sleep 0.3; exit 3; }\n"
-                               "printf 'URL: %s\\nCertificate: c\\n' '" +
-                               originOf(server) + "'";
     KeptLog log;
-    app::ServerChoice choice(app::Options{}, standInFor(server, folder.path(), "", "", script), folder.path() / "data",
-                             log);
-    EXPECT_EQ(logIn(choice, newAccount).body, "hello");
-    ::kill(children().front(), SIGKILL);
-    ASSERT_TRUE(waitUntil([&] { return log.says("has ended, killed by SIGKILL"); }));
+    std::optional<app::ServerChoice> choice;
+    // Asked for its last port, it closes its output a moment before it ends, as a busy machine may tell it.
+    answerOnceAndKill(choice, server, folder.path(), "[ \"$3\" = --port ] && { exec >&-; sleep 0.3; exit 3; }", log);
 
-    EXPECT_EQ(logIn(choice, newAccount).body, "hello");
+    EXPECT_EQ(logIn(*choice, newAccount).body, "hello");
     EXPECT_TRUE(log.says("could not start on its last port, exit status 3; it starts on another"));
     EXPECT_FALSE(log.says("cannot start"));
 }
@@ -196,19 +201,13 @@ TEST(StandInProcessStart, OneThatCannotHaveItsLastPortStartsOnAnotherThoughItsOu
 TEST(StandInProcessStart, TheEndTellsOfALastReportThatFoundNoStandIn) {
     const ScriptedServer server;
     const TemporaryFolder folder;
-    // It listens the first time, and cannot start again.
-    const std::string script = "[ -e \"$2-started\" ] && exit 3; touch \"$2-started\"\n"
-                               "printf 'URL: %s\\nCertificate: c\\n' '" +
-                               originOf(server) + "'";
     KeptLog log;
-    app::ServerChoice choice(app::Options{}, standInFor(server, folder.path(), "", "", script), folder.path() / "data",
-                             log);
-    EXPECT_EQ(logIn(choice, newAccount).body, "hello");
-    ::kill(children().front(), SIGKILL);
-    ASSERT_TRUE(waitUntil([&] { return log.says("has ended, killed by SIGKILL"); }));
+    std::optional<app::ServerChoice> choice;
+    // It listens the first time, and cannot start again.
+    answerOnceAndKill(choice, server, folder.path(), "[ -e \"$2-started\" ] && exit 3; touch \"$2-started\"", log);
 
-    choice.http().post("/slots/spin.php", newAccount, [](const HttpResult&) {});
-    EXPECT_FALSE(choice.finishSending(4s));
+    choice->http().post("/slots/spin.php", newAccount, [](const HttpResult&) {});
+    EXPECT_FALSE(choice->finishSending(4s));
     EXPECT_TRUE(log.says("the stand-in cannot start"));
 }
 
