@@ -8,12 +8,8 @@ set -euo pipefail
 zingaroo=$1 drive=$2 close_window=$3
 width=1200 height=900
 
-home=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$home"' EXIT
-export HOME=$home XDG_RUNTIME_DIR=$home DBUS_SESSION_BUS_ADDRESS=unix:path=$home/no-bus
-unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
-data=$home/.local/share/zingaroo
-inventory=$data/inventory.json
+# shellcheck source=fresh_home.sh
+source "$(dirname "$0")/fresh_home.sh"
 
 # shellcheck source=clicks.sh
 source "$(dirname "$0")/clicks.sh"

@@ -6,11 +6,10 @@
 set -euo pipefail
 zingaroo=$1 width=1280 height=800
 
-home=$(mktemp -d)
+# shellcheck source=fresh_home.sh
+source "$(dirname "$0")/fresh_home.sh"
+# A game that the test stopped is woken, or it would not end.
 trap 'kill -CONT $(jobs -p) 2>/dev/null; kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$home"' EXIT
-export HOME=$home XDG_RUNTIME_DIR=$home DBUS_SESSION_BUS_ADDRESS=unix:path=$home/no-bus
-unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
-inventory=$home/.local/share/zingaroo/inventory.json
 second=$home/second
 
 # shellcheck source=clicks.sh
